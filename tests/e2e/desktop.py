@@ -192,6 +192,44 @@ class Program:
             time.sleep(0.2)
 
 
+class WindowManager:
+    """openbox on the test's display, for as long as the object lives; the
+    end-to-end runner asks for one by setting KAVRO_E2E_WM=openbox."""
+
+    def __init__(self):
+        self.proc = subprocess.Popen(
+            ["openbox", "--sm-disable", "--config-file", "/dev/null"],
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + TIMEOUT
+        while not self.managing():
+            if self.proc.poll() is not None or time.monotonic() > deadline:
+                raise Failure("openbox did not start on the display")
+            time.sleep(0.1)
+
+    @staticmethod
+    def managing():
+        """Whether a window manager has announced itself on the root window."""
+        out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                             capture_output=True, text=True).stdout
+        return "window id" in out
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            self.proc.wait(10)
+
+
+def window_manager_if_asked():
+    """A WindowManager when the runner asked for one, else None."""
+    wanted = os.environ.get("KAVRO_E2E_WM", "")
+    if not wanted:
+        return None
+    if wanted != "openbox":
+        raise Failure(f"unknown window manager {wanted!r}")
+    return WindowManager()
+
+
 def run_session(step, program, session, *args):
     """session(program, *args), and the program stopped after it whatever
     happens. A failure ends the test with status 1, after printing what failed
