@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -185,6 +186,16 @@ class ListWidget : public QTreeView {
   // type-to-search would move the selection behind its back.
   void keyboardSearch(const QString&) override {}
 
+  // The row the arrows go on from: current now when the list has the
+  // keyboard, else once it gets it (see focusOutEvent).
+  void SetCurrentRow(const QModelIndex& index) {
+    if (hasFocus()) {
+      selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    } else {
+      currentWhileUnfocused_ = index;
+    }
+  }
+
  protected:
   void keyPressEvent(QKeyEvent* e) override {
     std::string key = qt::KeyText(*e);
@@ -197,7 +208,33 @@ class ListWidget : public QTreeView {
       setSelectionMode(QAbstractItemView::SingleSelection);
       return;
     }
+    // The arrows go on from the selected row, and with no row selected they
+    // start from the top, as in any list: the toolkit would move on from its
+    // current row (the first one once the list had the focus), so that Down
+    // would skip the first row.
+    if (e->key() == Qt::Key_Down || e->key() == Qt::Key_Up) {
+      const int selected = owner_->ListIndex();
+      selectionModel()->setCurrentIndex(selected < 0 ? QModelIndex() : model()->index(selected, 0),
+                                        QItemSelectionModel::NoUpdate);
+    }
     QTreeView::keyPressEvent(e);
+  }
+
+  // The toolkit reports the current cell as focused to screen readers
+  // whether or not the list has the keyboard; while it has not, the list
+  // keeps no current cell, so that only the control with the focus reads
+  // as focused. The cell comes back with the focus.
+  void focusOutEvent(QFocusEvent* e) override {
+    currentWhileUnfocused_ = currentIndex();
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    QTreeView::focusOutEvent(e);
+  }
+
+  void focusInEvent(QFocusEvent* e) override {
+    if (currentWhileUnfocused_.isValid())
+      selectionModel()->setCurrentIndex(currentWhileUnfocused_, QItemSelectionModel::NoUpdate);
+    currentWhileUnfocused_ = QPersistentModelIndex();
+    QTreeView::focusInEvent(e);
   }
 
   // A row dragged within the list is taken out and put back where it was
@@ -242,6 +279,7 @@ class ListWidget : public QTreeView {
   }
 
   Listbox* owner_;
+  QPersistentModelIndex currentWhileUnfocused_;
 };
 
 }  // namespace
@@ -401,7 +439,7 @@ void Listbox::ListIndex(int row) {
   }
   // One assignment is one selection change, so one Change event.
   QModelIndex index = rows_->index(row, 0);
-  Tree()->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+  static_cast<ListWidget*>(Tree())->SetCurrentRow(index);
   Tree()->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   Tree()->scrollTo(index);
 }

@@ -184,11 +184,13 @@ TEST_F(TypeAhead, ABlankInThePrefixStillFindsItsRow) {
   EXPECT_EQ(w.List().ListIndex(), 1);
 }
 
-TEST_F(TypeAhead, TheArrowsMoveOnFromTheCurrentRowAfterAFailedMatch) {
+// A failed match leaves no row selected: Down then starts from the top, as
+// in any list, not from the row the last match had selected.
+TEST_F(TypeAhead, TheArrowsStartFromTheFirstRowAfterAFailedMatch) {
   ListWindow& w = Open(kRows);
   Type(w, {{"g"}, {"x", 30}});
   Type(w, {{"down"}});
-  EXPECT_EQ(w.List().ListIndex(), 2);
+  EXPECT_EQ(w.List().ListIndex(), 0);
 }
 
 }  // namespace

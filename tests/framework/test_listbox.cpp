@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include "framework/fw_buttons.h"
 #include "framework/fw_errors.h"
 #include "framework/fw_listbox.h"
 #include "framework/fw_testing.h"
@@ -313,6 +314,45 @@ TEST_F(ListboxTest, AKeyDownThatAnswersTrueSwallowsTheKey) {
   EXPECT_EQ(list.ListIndex(), 1) << "a key answered false takes its usual course";
 }
 
+// With no row selected, either arrow selects the first row, wherever the
+// list's current row stood: after the list took the focus, after a selection
+// was cleared, after the selected row was removed.
+TEST_F(ListboxTest, AnArrowFromNoSelectionSelectsTheFirstRow) {
+  struct Case {
+    const char* name;
+    std::function<void(fw::Listbox&)> before;
+  };
+  const Case cases[] = {
+      {"the list just took the focus", [](fw::Listbox&) {}},
+      {"the selection was cleared",
+       [](fw::Listbox& list) {
+         list.ListIndex(2);
+         list.ListIndex(-1);
+       }},
+      {"the selected row was removed",
+       [](fw::Listbox& list) {
+         list.ListIndex(1);
+         list.RemoveRow(1);
+       }},
+  };
+  for (const Case& c : cases) {
+    for (Qt::Key arrow : {Qt::Key_Down, Qt::Key_Up}) {
+      SCOPED_TRACE(std::string(c.name) + (arrow == Qt::Key_Down ? ", Down" : ", Up"));
+      fw::Listbox& list = FocusedList();
+      AddRows({"Alpha", "garden", "Gate"});
+      c.before(list);
+      ASSERT_EQ(list.ListIndex(), -1);
+      changes = 0;
+      QTest::keyClick(Tree(), arrow);
+      EXPECT_EQ(list.ListIndex(), 0);
+      EXPECT_EQ(changes, 1);
+      QTest::keyClick(Tree(), Qt::Key_Down);
+      EXPECT_EQ(list.ListIndex(), 1) << "the next Down goes on from the first row";
+      fw::testing::ResetFramework();
+    }
+  }
+}
+
 // A real drag does not run under the offscreen platform (QDrag's loop does not
 // end on QTest's events), so this checks what the view's drop rules rest on.
 TEST_F(ListboxTest, DragReorderMovesRowsBetweenRowsOnlySoTheListStaysFlat) {
@@ -408,6 +448,57 @@ TEST_F(ListboxTest, HiddenColumnsGiveAccessibilityNothingToRead) {
   std::vector<std::string> cells;
   list.RowCells(1, 3, cells);
   EXPECT_EQ(cells, (std::vector<std::string>{"Mail", "bob", "hunter2"}));
+}
+
+}  // namespace
+
+namespace {
+
+bool ReadsAsFocused(QWidget* widget) {
+  QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+  return control && control->state().focused;
+}
+
+// The list's cells that a screen reader reads as focused.
+std::vector<int> FocusedCells(QTreeView* tree) {
+  std::vector<int> rows;
+  QAccessibleInterface* view = QAccessible::queryAccessibleInterface(tree);
+  QAccessibleTableInterface* table = view ? view->tableInterface() : nullptr;
+  if (!table) return rows;
+  for (int row = 0; row < table->rowCount(); ++row)
+    if (QAccessibleInterface* cell = table->cellAt(row, 0); cell && cell->state().focused) rows.push_back(row);
+  return rows;
+}
+
+// Only the control that has the keyboard reads as focused over accessibility:
+// the list's selected cell while the list has it, nothing of the list once a
+// button has it, whether the row was chosen by key or by the program.
+TEST_F(ListboxTest, OnlyTheControlWithTheKeyboardReadsAsFocused) {
+  configure = [](fw::Listbox& list) {
+    auto& button = list.TrueWindow().AddControl<fw::PushButton>("go");
+    button.SetBounds(220, 10, 60, 24);
+  };
+  fw::Listbox& list = FocusedList();
+  AddRows({"Alpha", "garden", "Gate"});
+  auto& button = fw::Shared<Win>().ControlNamed<fw::PushButton>("go");
+  QTest::keyClick(Tree(), Qt::Key_Down);
+  QTest::keyClick(Tree(), Qt::Key_Down);
+  ASSERT_EQ(list.ListIndex(), 1);
+  EXPECT_EQ(FocusedCells(Tree()), std::vector<int>{1});
+
+  button.SetFocus();
+  ASSERT_TRUE(button.HasFocus());
+  EXPECT_TRUE(ReadsAsFocused(button.Widget()));
+  EXPECT_EQ(FocusedCells(Tree()), std::vector<int>{}) << "the list's cell still reads as focused";
+
+  list.ListIndex(2);
+  EXPECT_EQ(FocusedCells(Tree()), std::vector<int>{}) << "a row chosen while the button has the keyboard";
+
+  list.SetFocus();
+  EXPECT_EQ(FocusedCells(Tree()), std::vector<int>{2});
+  EXPECT_FALSE(ReadsAsFocused(button.Widget()));
+  QTest::keyClick(Tree(), Qt::Key_Up);
+  EXPECT_EQ(list.ListIndex(), 1) << "the arrows go on from the selected row";
 }
 
 }  // namespace

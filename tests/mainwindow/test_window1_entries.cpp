@@ -14,6 +14,7 @@
 #include "mainwindow/window1.h"
 #include "mainwindow/main_window_user.h"
 #include "support/program_fixture.h"
+#include "support/window_input.h"
 
 namespace {
 
@@ -211,6 +212,14 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     kStore, 1, Entry{" ", "jane@mail.example", "hunter2", "http://mail.example/", ""},
                     true, true, false, {}},
+        // As in any list: the first Down after unlocking selects the first row.
+        CommandCase{"DownAfterUnlockingSelectsTheFirstRow",
+                    [](Window1& w, ScriptedDialogs&) {
+                      kavro::testing::Activate(w);
+                      w.ListBox1->SetFocus();
+                      kavro::testing::PressKey(w, Qt::Key_Down);
+                    },
+                    kStore, 0, kStore[0], true, true, false, {}},
         CommandCase{"TypingSelectsTheFirstMatchingRow",
                     [](Window1& w, ScriptedDialogs&) { TypeIntoList(w, "sh"); }, kStore, 2, kStore[2], true, true,
                     false, {}},
