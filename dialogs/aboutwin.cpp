@@ -77,6 +77,9 @@ void aboutWin::CreateControls0() {
     text->TextAlign(0);
     text->Multiline(true);
   }
+  // The donation line was laid out for a narrower font than the toolkit's;
+  // wrapped, its end would fall under the donation button.
+  StaticText6->FitFontToBounds();
   StaticText1->TextAlign(0);
   StaticText1->Multiline(false);
   for (fw::StaticText* link : {StaticText4, StaticText5}) {

@@ -1,5 +1,7 @@
 #include "framework/fw_text_controls.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -128,7 +130,10 @@ StaticText::StaticText(Window& window, const std::string& name)
 }
 
 std::string StaticText::Text() const { return qt::FromDisplay(static_cast<QLabel*>(Widget())->text()); }
-void StaticText::Text(const std::string& text) { static_cast<QLabel*>(Widget())->setText(qt::ForDisplay(text)); }
+void StaticText::Text(const std::string& text) {
+  static_cast<QLabel*>(Widget())->setText(qt::ForDisplay(text));
+  if (fitFont_) ApplyFont();
+}
 void StaticText::TextColor(Color c) {
   color_ = c;
   SetPaletteColor(Widget(), QPalette::WindowText, c);
@@ -138,6 +143,33 @@ void StaticText::Multiline(bool on) {
   auto* label = static_cast<QLabel*>(Widget());
   label->setWordWrap(on);
   AlignLabel(*label, label->alignment());
+  if (fitFont_) ApplyFont();
+}
+
+void StaticText::FitFontToBounds() {
+  fitFont_ = true;
+  ApplyFont();
+}
+
+void StaticText::ApplyFont() {
+  RectControl::ApplyFont();
+  if (!fitFont_) return;
+  auto* label = static_cast<QLabel*>(Widget());
+  label->ensurePolished();
+  const QRect bounds = label->contentsRect();
+  const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+  QFont font = label->font();
+  int size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+  // The label lays its text out with these metrics, so what fits here shows
+  // whole; below the smallest size a text is no longer read.
+  constexpr int kSmallestPixels = 6;
+  for (; size > kSmallestPixels; --size) {
+    font.setPixelSize(size);
+    const QRect needed = QFontMetrics(font).boundingRect(bounds, flags, label->text());
+    if (needed.width() <= bounds.width() && needed.height() <= bounds.height()) break;
+  }
+  font.setPixelSize(size);
+  label->setFont(font);
 }
 
 bool StaticText::RaiseMouseDown(int x, int y) {

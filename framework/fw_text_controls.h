@@ -76,6 +76,10 @@ class StaticText : public RectControl {
   // 0 left, 1 left, 2 centre, 3 right.
   void TextAlign(int code);
   void Multiline(bool on);
+  // From now on the font is made smaller where needed for the whole text to
+  // show within the label's bounds: for a text laid out for a narrower font
+  // than the toolkit's, which would otherwise wrap out of its label.
+  void FitFontToBounds();
 
   // The owner's handlers (X and Y local to the label).
   std::function<bool(int, int)> MouseDown;
@@ -92,9 +96,11 @@ class StaticText : public RectControl {
   virtual bool Event_MouseDown(int x, int y);
   virtual void Event_MouseEnter();
   virtual void Event_MouseExit();
+  void ApplyFont() override;
 
  private:
   Color color_{};
+  bool fitFont_ = false;
 };
 
 // A titled frame; the controls inside it follow it when it moves or resizes.

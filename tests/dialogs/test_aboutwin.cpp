@@ -2,6 +2,7 @@
 // author's addresses, the donation button opens its page and leaves the window
 // open, and any key or a click on the window closes it.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -189,6 +190,26 @@ TEST_F(AboutWinTest, TheDonationLineShowsItsFirstLineWhole) {
       ASSERT_EQ(shown.pixel(x, y), whole.pixel(x, y)) << "at " << x << ", " << y;
   }
   EXPECT_GT(rowsWithInk, 5) << "the first line shows";
+}
+
+// The donation line shows whole, on one line within its label, and the
+// donation button below it covers none of it.
+TEST_F(AboutWinTest, TheWholeDonationLineShowsAboveTheButton) {
+  aboutWin& w = Open();
+  auto* label = static_cast<QLabel*>(w.StaticText6->Widget());
+  const QString text = label->text();
+  ASSERT_EQ(text, "This application is free, but donate via PayPal if you'd like. ;-)");
+  const QFontMetrics metrics(label->font());
+  const QRect room = label->contentsRect();
+  const QRect needed = metrics.boundingRect(room, static_cast<int>(label->alignment()) | Qt::TextWordWrap, text);
+  EXPECT_LE(metrics.horizontalAdvance(text), room.width()) << "the line wraps";
+  EXPECT_TRUE(room.contains(needed)) << "the text needs " << needed.width() << " x " << needed.height();
+  EXPECT_GE(label->font().pixelSize(), 7) << "too small to read";
+
+  QWidget* content = w.ContentWidget();
+  const QRect textInWindow(label->mapTo(content, needed.topLeft()), needed.size());
+  const QRect button(w.BevelButton1->Widget()->mapTo(content, QPoint(0, 0)), w.BevelButton1->Widget()->size());
+  EXPECT_FALSE(textInWindow.intersects(button)) << "the donation button covers the text";
 }
 
 TEST_F(AboutWinTest, ChoosingAboutAgainBringsTheOpenWindowForward) {
