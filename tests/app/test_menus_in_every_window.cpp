@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -110,9 +111,12 @@ TEST_P(MenusInEveryWindowTest, CommandKOpensThePreferences) {
 
 // The shortcuts go on acting in the main window once another window of the
 // run has come and gone.
-TEST_P(MenusInEveryWindowTest, CommandKAndCommandQActInTheMainWindowAfterTheWindowCloses) {
+// The main window closes only by quitting: the windows that close before it.
+class MenusAfterAWindowClosesTest : public MenusInEveryWindowTest {};
+
+TEST_P(MenusAfterAWindowClosesTest, CommandKAndCommandQActInTheMainWindowAfterTheWindowCloses) {
   fw::Window& window = Open();
-  if (&window == &Main()) GTEST_SKIP() << "the main window closes only by quitting";
+  ASSERT_NE(&window, &Main());
   window.Close();
   ProcessEvents();
   Activate(Main());
@@ -215,7 +219,11 @@ TEST_P(MenusInEveryWindowTest, AScreenReaderReadsTheMenusWithTheirItemsAndStates
   EXPECT_EQ(ReadMenus(BarOf(Main())), MenusAsBuilt());
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, MenusInEveryWindowTest, ::testing::ValuesIn(kWindows),
-                         [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+std::string CaseName(const ::testing::TestParamInfo<WindowCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Windows, MenusInEveryWindowTest, ::testing::ValuesIn(kWindows), CaseName);
+// Every window but the main window, the first of the table.
+INSTANTIATE_TEST_SUITE_P(Windows, MenusAfterAWindowClosesTest,
+                         ::testing::ValuesIn(std::begin(kWindows) + 1, std::end(kWindows)), CaseName);
 
 }  // namespace

@@ -24,7 +24,7 @@
 #include "support/bounds.h"
 #include "support/kavro_test.h"
 
-// Opens up the protected parts that the Parts give a meaning to.
+// Opens up the split view's protected members that the tests read and drive.
 class TestSplitview : public Splitview {
  public:
   using Splitview::Splitview;
