@@ -312,15 +312,28 @@ void Window::GiveKeyboardAway() {
 void Window::Show() {
   if (closing_) return;
   if (!widget_->isVisible() && StayOverModalWindow()) {
-    widget_->setAttribute(Qt::WA_ShowWithoutActivating, true);
-    widget_->show();
-    widget_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    ShowWithoutActivating();
     QGuiApplication::modalWindow()->raise();
     return;
   }
   widget_->show();
   widget_->raise();
   widget_->activateWindow();
+}
+
+// A window manager must not give this window the keyboard as it maps: the
+// toolkit would hand it on to the modal window, after (and over) whatever
+// window the same command opened for the user. The toolkit tells the window
+// manager so only for a window whose native window it makes with the
+// attribute set; StayOverModalWindow has made it already.
+void Window::ShowWithoutActivating() {
+  static const char* const kWithoutActivating = "_q_showWithoutActivating";
+  QWindow* own = widget_->windowHandle();
+  widget_->setAttribute(Qt::WA_ShowWithoutActivating, true);
+  if (own) own->setProperty(kWithoutActivating, true);
+  widget_->show();
+  widget_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+  if (own) own->setProperty(kWithoutActivating, false);
 }
 
 void Window::Hide() { widget_->hide(); }

@@ -152,6 +152,7 @@ class Window {
   void ApplyWindowFlags();
   void PlaceOnScreen();
   bool StayOverModalWindow();
+  void ShowWithoutActivating();
   void GiveKeyboardAway();
   void ShowApplicationMenuBar();
   void ApplyContentSize();
