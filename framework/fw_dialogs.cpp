@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
+#include "framework/fw_application.h"
 #include "framework/fw_file_dialogs_p.h"
 #include "framework/fw_qt_p.h"
+#include "framework/fw_shared.h"
 #include "framework/fw_window.h"
 
 namespace fw {
@@ -21,11 +24,44 @@ QMessageBox::Icon IconFor(int buttons) {
   }
 }
 
+// The window a message belongs to: the active one; else, when a file dialog
+// has just closed and nothing is active yet, the modal window or the newest
+// window of the program on screen.
+QWidget* MessageOwner() {
+  if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) return active;
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return modal;
+  QWidget* newest = nullptr;
+  for (Window* window : OpenWindows())
+    if (window->IsShown()) newest = window->TopLevelWidget();
+  return newest;
+}
+
+// Hands the keyboard back to the window and control that had it before a
+// message: without a window manager nothing else does as the message box
+// goes, and the keyboard would go to no window at all.
+class KeyboardReturn {
+ public:
+  explicit KeyboardReturn(QWidget* owner) : owner_(owner), control_(owner ? owner->focusWidget() : nullptr) {}
+  KeyboardReturn(const KeyboardReturn&) = delete;
+  KeyboardReturn& operator=(const KeyboardReturn&) = delete;
+  ~KeyboardReturn() {
+    if (!owner_ || !owner_->isVisible() || QuitInProgress()) return;
+    if (control_ && control_->window() == owner_) control_->setFocus(Qt::ActiveWindowFocusReason);
+    owner_->activateWindow();
+  }
+
+ private:
+  QPointer<QWidget> owner_;
+  QPointer<QWidget> control_;
+};
+
 class ToolkitDialogHost : public DialogHost {
  public:
   int ShowMessage(const std::string& text, int buttons, const std::string& title) override {
+    QWidget* owner = MessageOwner();
+    const KeyboardReturn keyboardReturn(owner);
     QMessageBox box(IconFor(buttons), title.empty() ? QApplication::applicationName() : qt::ToQ(title),
-                    qt::ForDisplay(text), QMessageBox::NoButton, QApplication::activeWindow());
+                    qt::ForDisplay(text), QMessageBox::NoButton, owner);
     struct Choice {
       QMessageBox::StandardButton button;
       int answer;
