@@ -373,7 +373,10 @@ void Window::FinishClose() {
   detail::RemoveShared(this);
   Dispatch([this] { Event_Close(); });
   for (auto& control : controls_) control->RaiseClose();
-  bool hadKeyboard = widget_->isActiveWindow();
+  // No window on screen has the keyboard when a message box of this window
+  // has just closed: handing it back to this window is still on its way.
+  const QWidget* active = QApplication::activeWindow();
+  bool hadKeyboard = widget_->isActiveWindow() || active == nullptr || !active->isVisible();
   widget_->CloseQuietly();
   if (hadKeyboard) GiveKeyboardAway();
   // Destroyed once the running handler has returned (not by an event loop that

@@ -116,4 +116,28 @@ TEST_F(MessageBoxKeyboardTest, AMessageRightAfterAFileDialogBelongsToTheWindowBe
   EXPECT_TRUE(second.HasFocus());
 }
 
+// A window that shows a message and then closes (the change-password
+// window on a wrong password) hands the keyboard on to the window it was
+// opened from, as it does without a message.
+TEST_F(MessageBoxKeyboardTest, AWindowThatClosesAfterItsMessageHandsTheKeyboardToItsOpener) {
+  using Other = fwtest::HookWindow<42>;
+  Other::Reset();
+  Win& opener = fwtest::OpenActive<Win>();
+  auto& second = opener.ControlNamed<fw::TextField>("second");
+  second.SetFocus();
+  Other& window = fwtest::OpenActive<Other>();
+  ASSERT_EQ(QApplication::activeWindow(), window.TopLevelWidget());
+
+  QTimer::singleShot(0, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
+  });
+  fw::MsgBox("Error");
+  window.Close();
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(QApplication::activeWindow(), opener.TopLevelWidget());
+  EXPECT_TRUE(second.HasFocus());
+  Other::Reset();
+}
+
 }  // namespace
