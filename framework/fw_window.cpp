@@ -322,10 +322,11 @@ void Window::Show() {
 }
 
 // A window manager must not give this window the keyboard as it maps: the
-// toolkit would hand it on to the modal window, after (and over) whatever
-// window the same command opened for the user. The toolkit tells the window
-// manager so only for a window whose native window it makes with the
-// attribute set; StayOverModalWindow has made it already.
+// toolkit would hand it on to the modal window, after (and so over) the
+// window that the same command opened for the user. The toolkit's X11 side
+// asks the window manager so (a user time of 0) when the native window holds
+// the property below at show; the widget copies its attribute into it only
+// as it makes the native window, which StayOverModalWindow has made already.
 void Window::ShowWithoutActivating() {
   static const char* const kWithoutActivating = "_q_showWithoutActivating";
   QWindow* own = widget_->windowHandle();
