@@ -186,9 +186,12 @@ def second_session(program, before):
     if leaks:
         raise Failure(f"the password can be read from {', '.join(leaks)}")
 
-    # The window opens one pixel wider than it was saved, so that the split
-    # view lays its panes out again; the preferences record it as it is now.
+    # The window opens as it was saved, no wider, and the preferences record
+    # it as it is now.
     where = geometry(window)
+    saved_width = int(before["Kavro2.prefs"].split(b"\r")[0].split(b"\t")[2])
+    if where[2] != saved_width:
+        raise Failure(f"the window opens {where[2]} wide, saved {saved_width}")
     close_and_wait(program, window)
     after = store(program)
     check_bytes(after, before["Kavro2.data"].decode(), expected_prefs(where))
