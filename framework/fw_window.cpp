@@ -295,7 +295,9 @@ void Window::ShowApplicationMenuBar() {
 // prompt's About window over the prompt), on that window's screen, as dialogs
 // open on Linux desktops; with no such window, and for 2 and 3, the window is
 // centred across the main screen, a third of the way down. Either way it lies
-// wholly on that screen where it fits. Without a window manager the window
+// wholly on that screen where it fits. Client area over client area: a window
+// manager frames both alike, and this window's frame is not known before it
+// shows. Without a window manager the window
 // stays where it is put (the toolkit alone leaves it at the top-left corner);
 // a window manager may place it itself.
 void Window::PlaceOnScreen() {
@@ -303,7 +305,7 @@ void Window::PlaceOnScreen() {
   if (areas.empty()) return;
   QRect g = widget_->geometry();
   ScreenArea placed = (placement_ == 0 || placement_ == 1) && opener_ != nullptr
-                          ? CentredOver(AreaOf(opener_->TopLevelWidget()->frameGeometry()), g.width(), g.height(), areas)
+                          ? CentredOver(AreaOf(opener_->TopLevelWidget()->geometry()), g.width(), g.height(), areas)
                           : CentredOn(areas.front(), g.width(), g.height());
   g.moveTo(placed.left, placed.top);
   widget_->setGeometry(g);

@@ -23,7 +23,7 @@ from pathlib import Path
 from desktop import (Atspi, Failure, Program, children, click, close_box,
                      descendants, describe, enabled, extents, find, focus, key,
                      message_boxes, name, role, run_session, showing, text_of,
-                     type_text)
+                     type_text, window_manager_if_asked)
 from first_run import first_run, prompts
 
 ENTRY = {
@@ -214,4 +214,9 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    wm = window_manager_if_asked()
+    try:
+        sys.exit(main())
+    finally:
+        if wm:
+            wm.stop()
