@@ -297,9 +297,9 @@ void Window::ShowApplicationMenuBar() {
 // centred across the main screen, a third of the way down. Either way it lies
 // wholly on that screen where it fits. Client area over client area: a window
 // manager frames both alike, and this window's frame is not known before it
-// shows. Without a window manager the window
-// stays where it is put (the toolkit alone leaves it at the top-left corner);
-// a window manager may place it itself.
+// shows. Without a window manager the window stays where it is put (the
+// toolkit alone leaves it at the top-left corner); a window manager may place
+// it itself.
 void Window::PlaceOnScreen() {
   std::vector<ScreenArea> areas = AvailableScreenAreas();
   if (areas.empty()) return;
