@@ -146,8 +146,9 @@ def stacking():
     return [int(v, 16) for v in ids.split(",") if v.strip()]
 
 
-def above(program, upper, lower, after):
-    """upper stands above lower (waiting a little for openbox to restack)."""
+def above(program, upper, lower, names, after):
+    """upper stands above lower (waiting a little for openbox to restack);
+    names says which they are."""
     up, low = (int(x_window_of(program, w)) for w in (upper, lower))
 
     def in_order():
@@ -157,8 +158,8 @@ def above(program, upper, lower, after):
     deadline = time.monotonic() + 5
     while not in_order():
         if time.monotonic() > deadline:
-            raise Failure(f"after {after}, the {name(upper)!r} window is "
-                          f"behind the {name(lower)!r} window")
+            raise Failure(f"after {after}, the {names[0]} is behind the "
+                          f"{names[1]}")
         time.sleep(0.2)
 
 
@@ -185,7 +186,8 @@ def session(program):
                close_box_asked=True)
     click_free_part(prompt, about)
     time.sleep(0.5)
-    above(program, about, prompt, "a click on the prompt")
+    above(program, about, prompt, ("about window", "prompt"),
+          "a click on the prompt")
 
     focus(program, prompt)
     type_text(PASSWORD)
@@ -196,7 +198,8 @@ def session(program):
         raise Failure("the prompt stays open after the right password")
     about = about_window(program)
     time.sleep(0.5)
-    above(program, about, window, "the unlock")
+    above(program, about, window, ("about window", "main window"),
+          "the unlock")
     check_kind(program, window, "main window", resizeable=True,
                close_box_asked=True)
     focus(program, about)
