@@ -2,7 +2,6 @@
 // recorded, the labels and the eye after loading, and closing, which saves
 // only once the master password was accepted.
 #include <QGuiApplication>
-#include <QMainWindow>
 #include <QRect>
 #include <QScreen>
 #include <QTest>
