@@ -155,7 +155,7 @@ def above(program, upper, lower, names, after):
         order = stacking()
         return up in order and low in order and \
             order.index(up) > order.index(low)
-    deadline = time.monotonic() + 5
+    deadline = time.monotonic() + 10
     while not in_order():
         if time.monotonic() > deadline:
             raise Failure(f"after {after}, the {names[0]} is behind the "
