@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 
 #include "framework/fw_accessible_names.h"
 #include "framework/fw_application.h"
@@ -17,16 +20,32 @@
 #include "framework/fw_menu.h"
 #include "framework/fw_qt_p.h"
 #include "framework/fw_rectcontrol.h"
+#include "framework/fw_screen.h"
 #include "framework/fw_shared.h"
 #include "framework/fw_window_widget_p.h"
 
 namespace fw {
 namespace {
 
+int MenuBarHeight(QMainWindow& w) {
+  QWidget* bar = w.menuWidget();
+  return bar ? bar->sizeHint().height() : 0;
+}
+
 std::vector<Window*>& AllWindows() {
   static std::vector<Window*> windows;
   return windows;
 }
+
+// A position this far off every screen is as good as any farther one, and
+// nothing computed from it overflows: positions are clamped to it, sizes to
+// the toolkit's largest.
+constexpr int kFarthest = QWIDGETSIZE_MAX;
+
+int ClampedPosition(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, -kFarthest, kFarthest)); }
+int ClampedSize(int value) { return std::clamp(value, 0, QWIDGETSIZE_MAX); }
+
+ScreenArea AreaOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
 // The open window that has the keyboard now, if it is one of ours: while a
 // modal window is up, only it can have it.
@@ -119,14 +138,32 @@ int Window::Top() const { return widget_->geometry().y() + ContentOffsetY(); }
 // window first shows, its frame is not known yet.
 void Window::Left(int value) {
   QRect g = widget_->geometry();
-  g.moveLeft(value);
+  g.moveLeft(ClampedPosition(value));
   widget_->setGeometry(g);
 }
 
 void Window::Top(int value) {
   QRect g = widget_->geometry();
-  g.moveTop(value - ContentOffsetY());
+  g.moveTop(ClampedPosition(int64_t{value} - ContentOffsetY()));
   widget_->setGeometry(g);
+}
+
+// The whole window: its menu bar, and its frame where the platform knows it
+// before the window first shows (a window manager's frame it learns only once
+// the window is on the screen).
+void Window::KeepOnScreen() {
+  std::vector<ScreenArea> areas = AvailableScreenAreas();
+  if (areas.empty()) return;
+  widget_->winId();
+  const QMargins frame = widget_->windowHandle()->frameMargins();
+  const int above = ContentOffsetY() + frame.top(), across = frame.left() + frame.right();
+  const int below = frame.bottom();
+  ScreenArea kept =
+      KeptOnScreen({Left() - frame.left(), Top() - above, Width() + across, Height() + above + below}, areas);
+  Width(kept.width - across);
+  Height(kept.height - above - below);
+  Left(kept.left + frame.left());
+  Top(kept.top + above);
 }
 
 void Window::Width(int value) {
@@ -156,19 +193,25 @@ void Window::MaxHeight(int value) {
   ApplySizeLimits();
 }
 
+// A window manager reads the limits of the window itself, menu bar included
+// (WM_NORMAL_HINTS): a window that is not resizeable says so with a minimum
+// equal to its maximum, and is then offered neither resizing nor maximising.
+// A resizeable window's own limits follow from its layout.
 void Window::ApplySizeLimits() {
   QWidget* content = ContentWidget();
   if (resizeable_) {
     content->setMinimumSize(minWidth_, minHeight_);
     content->setMaximumSize(std::min(maxWidth_, QWIDGETSIZE_MAX), std::min(maxHeight_, QWIDGETSIZE_MAX));
+    if (widget_->maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) {
+      // Fixed before: the layout sets the limits again.
+      widget_->setMinimumSize(0, 0);
+      widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      widget_->layout()->invalidate();
+    }
   } else {
     content->setFixedSize(width_, height_);
+    widget_->setFixedSize(width_, std::min(height_ + MenuBarHeight(*widget_), QWIDGETSIZE_MAX));
   }
-}
-
-static int MenuBarHeight(QMainWindow& w) {
-  QWidget* bar = w.menuWidget();
-  return bar ? bar->sizeHint().height() : 0;
 }
 
 // The content area lies below the menu bar. Until the window first shows, its
@@ -190,6 +233,7 @@ void Window::Frame(int code) {
 void Window::Resizeable(bool value) {
   resizeable_ = value;
   ApplySizeLimits();
+  ApplyWindowFlags();
 }
 void Window::CloseButton(bool value) {
   closeButton_ = value;
@@ -248,24 +292,22 @@ void Window::ShowApplicationMenuBar() {
 }
 
 // Placements 0 and 1 centre the window over the window it was opened from (the
-// prompt's About window over the prompt), as dialogs open on Linux desktops;
-// with no such window, and for 2 and 3, the window is centred across the main
-// screen, a third of the way down. Without a window manager the window stays
-// where it is put (the toolkit alone leaves it at the top-left corner); a
-// window manager may place it itself.
+// prompt's About window over the prompt), on that window's screen, as dialogs
+// open on Linux desktops; with no such window, and for 2 and 3, the window is
+// centred across the main screen, a third of the way down. Either way it lies
+// wholly on that screen where it fits. Client area over client area: a window
+// manager frames both alike, and this window's frame is not known before it
+// shows. Without a window manager the window stays where it is put (the
+// toolkit alone leaves it at the top-left corner); a window manager may place
+// it itself.
 void Window::PlaceOnScreen() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  QRect area = screen->availableGeometry();
+  std::vector<ScreenArea> areas = AvailableScreenAreas();
+  if (areas.empty()) return;
   QRect g = widget_->geometry();
-  if ((placement_ == 0 || placement_ == 1) && opener_ != nullptr) {
-    g.moveCenter(opener_->TopLevelWidget()->frameGeometry().center());
-  } else {
-    g.moveTo(area.x() + (area.width() - g.width()) / 2, area.y() + (area.height() - g.height()) / 3);
-  }
-  // Its top-left corner on the screen, whatever it is centred over.
-  g.moveTo(std::clamp(g.x(), area.left(), std::max(area.left(), area.right() + 1 - g.width())),
-           std::clamp(g.y(), area.top(), std::max(area.top(), area.bottom() + 1 - g.height())));
+  ScreenArea placed = (placement_ == 0 || placement_ == 1) && opener_ != nullptr
+                          ? CentredOver(AreaOf(opener_->TopLevelWidget()->geometry()), g.width(), g.height(), areas)
+                          : CentredOn(areas.front(), g.width(), g.height());
+  g.moveTo(placed.left, placed.top);
   widget_->setGeometry(g);
 }
 
@@ -278,15 +320,52 @@ void Window::PlaceOnScreen() {
 // window went behind.
 bool Window::StayOverModalWindow() {
   QWindow* modal = QGuiApplication::modalWindow();
-  if (modal == nullptr) return false;
-  widget_->winId();  // the toolkit's window, made now so that it can take the modal one as its parent
-  QWindow* own = widget_->windowHandle();
-  if (own == nullptr || own == modal) return false;
+  if (modal == nullptr || widget_->windowHandle() == modal) return false;
   if (placement_ == 0 || placement_ == 1) {
-    own->setTransientParent(modal);
+    // X11 ties only a dialog to its parent (WM_TRANSIENT_FOR): a document
+    // window (the about window) opened over the prompt becomes one, as the
+    // change-password and preferences windows are.
+    if (widget_->windowType() == Qt::Window) {
+      // New flags keep the window's position as that of its frame; it is
+      // placed by its client area, as everywhere here.
+      QRect placed = widget_->geometry();
+      widget_->setWindowFlags((widget_->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+      widget_->setGeometry(placed);
+    }
+    widget_->winId();  // the toolkit's window, made now so that it can take the modal one as its parent
+    widget_->windowHandle()->setTransientParent(modal);
+    tiedToModalWindow_ = true;
     return false;
   }
   return true;
+}
+
+// A window tied to a modal window that has since gone (the about window opened
+// over the prompt, once the prompt took the password) is tied to nothing the
+// window manager still shows: the window shown after the modal one (the main
+// window) would cover it as it comes to the front. Once that window is active
+// (a window manager raises a window as it activates it), those windows go
+// above it, as they stood above the modal one.
+void Window::RaiseOrphanedWindowsOnceActive() {
+  std::vector<QPointer<QWidget>> orphans;
+  for (Window* w : AllWindows()) {
+    if (w == this || !w->tiedToModalWindow_ || w->closing_ || !w->IsShown()) continue;
+    QWindow* parent = w->widget_->windowHandle()->transientParent();
+    if (parent == nullptr || !parent->isVisible()) orphans.push_back(w->widget_.get());
+  }
+  if (orphans.empty()) return;
+  auto raise = [orphans] {
+    for (const QPointer<QWidget>& orphan : orphans)
+      if (orphan && orphan->isVisible()) orphan->raise();
+  };
+  QWindow* own = widget_->windowHandle();
+  if (own->isActive()) return raise();
+  auto once = std::make_shared<QMetaObject::Connection>();
+  *once = QObject::connect(own, &QWindow::activeChanged, own, [own, raise, once] {
+    if (!own->isActive()) return;
+    QObject::disconnect(*once);
+    raise();
+  });
 }
 
 // Without a window manager nothing takes the keyboard when the active window
@@ -319,6 +398,7 @@ void Window::Show() {
   widget_->show();
   widget_->raise();
   widget_->activateWindow();
+  RaiseOrphanedWindowsOnceActive();
 }
 
 // A window manager must not give this window the keyboard as it maps: the
@@ -394,6 +474,8 @@ void Window::RaiseMoved() {
 }
 
 void Window::RaiseResized(int newWidth, int newHeight) {
+  newWidth = ClampedSize(newWidth);
+  newHeight = ClampedSize(newHeight);
   if (resizeable_) {
     newWidth = std::clamp(newWidth, minWidth_, std::max(minWidth_, maxWidth_));
     newHeight = std::clamp(newHeight, minHeight_, std::max(minHeight_, maxHeight_));

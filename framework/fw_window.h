@@ -53,10 +53,16 @@ class Window {
   int Top() const;
   int Width() const { return width_; }
   int Height() const { return height_; }
+  // Any value is taken: a position far off the screens is held at a distance
+  // that no arithmetic on it overflows, a size at the toolkit's largest.
   void Left(int value);
   void Top(int value);
   void Width(int value);
   void Height(int value);
+  // Puts the whole window, its menu bar included, on the screen that shows
+  // most of it, no larger than that screen; a window on no screen at all goes
+  // to the middle of the main screen. For geometry stored by an earlier run.
+  void KeepOnScreen();
   int MinWidth() const { return minWidth_; }
   int MinHeight() const { return minHeight_; }
   int MaxWidth() const { return maxWidth_; }
@@ -153,6 +159,7 @@ class Window {
   void PlaceOnScreen();
   bool StayOverModalWindow();
   void ShowWithoutActivating();
+  void RaiseOrphanedWindowsOnceActive();
   void GiveKeyboardAway();
   void ShowApplicationMenuBar();
   void ApplyContentSize();
@@ -178,6 +185,8 @@ class Window {
   bool opened_ = false;
   bool closing_ = false;
   bool cancelCloseRunning_ = false;
+  // Shown over a modal window and tied to it (see StayOverModalWindow).
+  bool tiedToModalWindow_ = false;
 };
 
 }  // namespace fw

@@ -12,7 +12,6 @@
 #include "framework/fw_dialogs.h"
 #include "framework/fw_files.h"
 #include "framework/fw_listbox.h"
-#include "framework/fw_screen.h"
 #include "framework/fw_shared.h"
 #include "framework/fw_strings.h"
 #include "mainwindow/store_format.h"
@@ -23,40 +22,7 @@ namespace {
 const char* const kPrefsFileName = "Kavro2.prefs";
 const char* const kDataFileName = "Kavro2.data";
 
-// How much of its top edge must lie on a screen for the user to reach and move
-// the window.
-constexpr int kGrip = 50;
-
 fw::FolderItem StoreFile(const char* name) { return fw::SpecialFolder::Preferences().Child(name); }
-
-bool TopEdgeReachable(const fw::Window& w, const fw::ScreenArea& area) {
-  int overlap = std::min(w.Left() + w.Width(), area.left + area.width) - std::max(w.Left(), area.left);
-  return w.Top() >= area.top && w.Top() + kGrip <= area.top + area.height &&
-         overlap >= std::min(kGrip, w.Width());
-}
-
-// A size larger than the screen shows nothing more, and the window's buffers
-// grow with it (gigabytes for a size near the integer limit).
-void FitInto(fw::Window& w, const fw::ScreenArea& area) {
-  if (w.Width() > area.width) w.Width(area.width);
-  if (w.Height() > area.height) w.Height(area.height);
-}
-
-// Geometry from another screen layout (a monitor since unplugged) or edited by
-// hand can leave the window where nobody can reach it: it then opens centred
-// on the main screen, as on a first run. Either way it is no larger than the
-// screen it opens on.
-void BringOntoScreen(fw::Window& w) {
-  std::vector<fw::ScreenArea> areas = fw::AvailableScreenAreas();
-  if (areas.empty()) return;
-  for (const fw::ScreenArea& area : areas) {
-    if (TopEdgeReachable(w, area)) return FitInto(w, area);
-  }
-  const fw::ScreenArea& main = areas.front();
-  FitInto(w, main);
-  w.Left(main.left + std::max(0, (main.width - w.Width()) / 2));
-  w.Top(main.top + std::max(0, (main.height - w.Height()) / 3));
-}
 
 // Replaces the file with the text that content gives, or leaves it as it was.
 // Any error on the way, memory running out among them, is a failed save like
@@ -134,12 +100,15 @@ void Window1::loadPrefs() {
       Left(prefs.wLeft);
       Width(prefs.wWidth);
       Height(prefs.wHeight);
+      // Geometry from another screen layout (a monitor since unplugged) or
+      // edited by hand opens where the user sees and reaches all of it.
+      KeepOnScreen();
       // A list collapsed at close comes back 0 wide; no save writes less.
       ListBox1->Width(std::max(0, prefs.liWidth));
-      // The new width makes the split view lay its panes out again from the
-      // list's restored width.
-      Width(Width() + 1);
-      BringOntoScreen(*this);
+      // The panes laid out again from the list's restored width. (Widening
+      // the window by a pixel would do it too, but that pixel would be saved
+      // and the window grow run after run.)
+      Splitview1->AdjustSubviews();
       app.whatToCopy = prefs.whatToCopy;
       app.clearPswd = prefs.clearPswd;
       app.showPswd = prefs.showPswd;

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <string>
 
@@ -102,6 +103,10 @@ TEST_P(FromPromptTest, TheWindowOpensOverThePromptTakesInputAndClosesBackToIt) {
   // Destroyed once the window has closed.
   QPointer<QWidget> top = w.TopLevelWidget();
   ASSERT_TRUE(QTest::qWaitForWindowActive(top)) << "the window does not take the keyboard";
+  // Tied to the prompt as the window system reads it (WM_TRANSIENT_FOR, which
+  // X11 honours for dialogs): a window manager keeps it above the prompt.
+  EXPECT_EQ(top->windowHandle()->transientParent(), Prompt().TopLevelWidget()->windowHandle());
+  EXPECT_EQ(top->windowHandle()->type(), Qt::Dialog);
 
   // Placement 0: centred over the window it was opened from.
   QPoint over = Prompt().TopLevelWidget()->frameGeometry().center();

@@ -196,9 +196,16 @@ class WindowManager:
     """openbox on the test's display, for as long as the object lives; the
     end-to-end runner asks for one by setting KAVRO_E2E_WM=openbox."""
 
+    # The packaged configuration: a click focuses and raises a window, as a
+    # user's desktop does. (An unreadable one, such as /dev/null, makes
+    # openbox show an error window on the display.)
+    CONFIG = "/etc/xdg/openbox/rc.xml"
+
     def __init__(self):
+        if not os.path.exists(self.CONFIG):
+            raise Failure(f"openbox's configuration {self.CONFIG} is missing")
         self.proc = subprocess.Popen(
-            ["openbox", "--sm-disable", "--config-file", "/dev/null"],
+            ["openbox", "--sm-disable", "--config-file", self.CONFIG],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + TIMEOUT

@@ -19,7 +19,8 @@ import tempfile
 import time
 from pathlib import Path
 
-from desktop import Failure, GLib, Program, descendants, extents, key, name, showing
+from desktop import (Failure, GLib, Program, descendants, extents, key, name, showing,
+                     window_manager_if_asked)
 from main_road import rows, the_list, unlock
 
 
@@ -106,4 +107,9 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    wm = window_manager_if_asked()
+    try:
+        sys.exit(main())
+    finally:
+        if wm:
+            wm.stop()

@@ -24,7 +24,7 @@ from pathlib import Path
 
 from desktop import (TIMEOUT, Atspi, Failure, Program, descendants, focus, key,
                      lines, message_boxes, name, press_return, role,
-                     run_session, showing)
+                     run_session, showing, window_manager_if_asked)
 
 WELCOME = "\n".join([
     "Welcome to Kavro 2.0",
@@ -165,4 +165,9 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    wm = window_manager_if_asked()
+    try:
+        sys.exit(main())
+    finally:
+        if wm:
+            wm.stop()

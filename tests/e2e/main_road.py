@@ -23,7 +23,7 @@ from pathlib import Path
 from desktop import (Atspi, Failure, Program, children, click, close_box,
                      descendants, describe, enabled, extents, find, focus, key,
                      message_boxes, name, role, run_session, showing, text_of,
-                     type_text)
+                     type_text, window_manager_if_asked)
 from first_run import first_run, prompts
 
 ENTRY = {
@@ -186,9 +186,12 @@ def second_session(program, before):
     if leaks:
         raise Failure(f"the password can be read from {', '.join(leaks)}")
 
-    # The window opens one pixel wider than it was saved, so that the split
-    # view lays its panes out again; the preferences record it as it is now.
+    # The window opens as it was saved, no wider, and the preferences record
+    # it as it is now.
     where = geometry(window)
+    saved_width = int(before["Kavro2.prefs"].split(b"\r")[0].split(b"\t")[2])
+    if where[2] != saved_width:
+        raise Failure(f"the window opens {where[2]} wide, saved {saved_width}")
     close_and_wait(program, window)
     after = store(program)
     check_bytes(after, before["Kavro2.data"].decode(), expected_prefs(where))
@@ -211,4 +214,9 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    wm = window_manager_if_asked()
+    try:
+        sys.exit(main())
+    finally:
+        if wm:
+            wm.stop()

@@ -24,7 +24,7 @@ from pathlib import Path
 
 from desktop import (Atspi, Failure, Program, click, close_box, descendants,
                      extents, find, focus, key, name, role, run_session,
-                     showing, type_text, x_window_of)
+                     showing, type_text, x_window_of, window_manager_if_asked)
 from first_run import first_run, prompts
 from main_road import close_and_wait, main_window
 
@@ -76,8 +76,19 @@ def window_under(point):
                 ).get("WINDOW")
 
 
+def holds(outer, wid):
+    """Whether the X window outer is wid or holds it (a window manager's
+    frame holds the program's window)."""
+    if outer == wid:
+        return True
+    tree = subprocess.run(["xwininfo", "-tree", "-id", outer],
+                          capture_output=True, text=True).stdout
+    return any(line.split()[:1] == [hex(int(wid))]
+               for line in tree.splitlines())
+
+
 def prompt_in_front(program, prompt, after):
-    if window_under(centre(prompt)) != x_window_of(program, prompt):
+    if not holds(window_under(centre(prompt)), x_window_of(program, prompt)):
         raise Failure(f"after {after}, another window covers the prompt")
 
 
@@ -185,4 +196,9 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    wm = window_manager_if_asked()
+    try:
+        sys.exit(main())
+    finally:
+        if wm:
+            wm.stop()

@@ -19,7 +19,8 @@ import tempfile
 from pathlib import Path
 
 from desktop import (Atspi, Failure, Program, children, click, descendants,
-                     enabled, focus, key, name, role, run_session)
+                     enabled, focus, key, name, role, run_session,
+                     window_manager_if_asked)
 from first_run import prompts
 from main_road import unlock
 
@@ -111,4 +112,9 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    wm = window_manager_if_asked()
+    try:
+        sys.exit(main())
+    finally:
+        if wm:
+            wm.stop()

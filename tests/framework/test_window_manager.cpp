@@ -109,6 +109,69 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"OverAWindowInTheCorner", 0, true, 0, 0, Where::CornerOnTheScreen}),
     [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 
+struct KindCase {
+  const char* name;
+  bool closeBox, resizeable, maximizeButton;
+  bool offersMaximize;  // what the window system is told
+};
+
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
+
+class WindowKindTest : public WindowManagerTest, public ::testing::WithParamInterface<KindCase> {};
+
+// What a window manager reads of a window: its buttons from the window's
+// flags (the toolkit turns them into Motif hints) and whether it can be
+// resized, and so maximised, from the limits of the window itself (menu bar
+// included): a window that is not resizeable has one size, its minimum and
+// maximum alike. A user's resize leaves such a window as it is.
+TEST_P(WindowKindTest, TheWindowSystemIsToldTheButtonsAndWhetherTheWindowResizes) {
+  const KindCase& c = GetParam();
+  Opened::hooks.layout = [&c](fw::Window& w) {
+    w.Width(380);
+    w.Height(310);
+    w.MinWidth(64);
+    w.MinHeight(64);
+    w.CloseButton(c.closeBox);
+    w.Resizeable(c.resizeable);
+    w.MaximizeButton(c.maximizeButton);
+    w.MinimizeButton(true);
+  };
+  fw::Window& w = fw::Shared<Opened>();
+  QWidget* top = w.TopLevelWidget();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+
+  Qt::WindowFlags flags = top->windowHandle()->flags();
+  EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.closeBox);
+  EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.offersMaximize);
+  EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << "only the buttons asked for";
+
+  const QSize size = top->size();
+  QWindow* handle = top->windowHandle();
+  if (c.resizeable) {
+    EXPECT_LT(handle->minimumSize().width(), handle->maximumSize().width());
+    EXPECT_LT(handle->minimumSize().height(), handle->maximumSize().height());
+  } else {
+    EXPECT_EQ(handle->minimumSize(), size);
+    EXPECT_EQ(handle->maximumSize(), size);
+  }
+
+  top->resize(size + QSize(120, 90));
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(top->size(), c.resizeable ? size + QSize(120, 90) : size);
+  EXPECT_EQ(w.Width(), c.resizeable ? 380 + 120 : 380);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, WindowKindTest,
+    ::testing::Values(KindCase{"FixedWithACloseBox", true, false, false, false},
+                      KindCase{"FixedWithoutACloseBox", false, false, false, false},
+                      // Without resizing there is nothing to maximise to.
+                      KindCase{"FixedAskingForMaximize", true, false, true, false},
+                      KindCase{"ResizeableWithoutMaximize", true, true, false, false},
+                      KindCase{"ResizeableWithMaximize", true, true, true, true}),
+    [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+
 TEST_F(WindowManagerTest, AWindowOpenedWhileAModalWindowIsUpTakesInputAndTheWindowsBelowDoNot) {
   WithAField<Opener>();
   WithAField<Opened>();

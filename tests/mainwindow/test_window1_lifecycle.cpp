@@ -1,13 +1,13 @@
 // The main window's life: the first run's defaults, the geometry restored and
-// recorded, the extra pixel, the labels and the eye after loading, and closing,
-// which saves only once the master password was accepted.
+// recorded, the labels and the eye after loading, and closing, which saves
+// only once the master password was accepted.
 #include <QGuiApplication>
-#include <QMainWindow>
 #include <QRect>
 #include <QScreen>
 #include <QTest>
 #include <QTreeView>
 #include <QWidget>
+#include <QWindow>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -74,14 +74,14 @@ TEST_F(Window1Test, FirstRunOpensWithTheDefaults) {
   EXPECT_FALSE(std::filesystem::exists(DataFile()));
 }
 
-TEST_F(Window1Test, RestoresTheStoredGeometryOnePixelWiderAndTheSettings) {
+TEST_F(Window1Test, RestoresTheStoredGeometryAndTheSettings) {
   WriteBytes(PrefsFile(), "30\t40\t700\t500\r250\rname\tno\tno\rczNjcmV0\r");
   App& app = TheApp();
   Window1& w = Open();
 
   EXPECT_EQ(w.Top(), 30);
   EXPECT_EQ(w.Left(), 40);
-  EXPECT_EQ(w.Width(), 701);
+  EXPECT_EQ(w.Width(), 700);
   EXPECT_EQ(w.Height(), 500);
   EXPECT_EQ(w.ListBox1->Width(), 250);
   EXPECT_EQ(app.whatToCopy, "name");
@@ -90,15 +90,22 @@ TEST_F(Window1Test, RestoresTheStoredGeometryOnePixelWiderAndTheSettings) {
   EXPECT_EQ(app.pswd, "s3cret");
 }
 
-TEST_F(Window1Test, AWindowNeverResizedOpensOnePixelWiderAfterEachSavedRun) {
+// The panes are laid out again from the restored list width, and the window
+// keeps the width it was saved with, run after run.
+TEST_F(Window1Test, AWindowNeverResizedKeepsItsWidthAndItsPanesRunAfterRun) {
   WriteBytes(PrefsFile(), "30\t40\t700\t500\r250\rpswd\tyes\tyes\rNzI5NA==\r");
   for (int run = 1; run <= 3; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
     Window1& w = Open();
-    EXPECT_EQ(w.Width(), 700 + run);
+    EXPECT_EQ(w.Width(), 700);
+    EXPECT_EQ(w.ListBox1->Width(), 250);
+    EXPECT_EQ(w.GroupBox1->Left(), w.ListBox1->Left() + 250 + 24) << "the default divider between the panes";
+    EXPECT_EQ(w.GroupBox1->Left() + w.GroupBox1->Width(), w.Splitview1->Left() + w.Splitview1->Width())
+        << "the editor pane reaches the split view's right edge";
     CloseBox(w);
     ASSERT_EQ(PrefsLines().size(), 4u);
-    EXPECT_EQ(PrefsLines()[0], "30\t40\t" + std::to_string(700 + run) + "\t500");
+    EXPECT_EQ(PrefsLines()[0], "30\t40\t700\t500");
+    EXPECT_EQ(PrefsLines()[1], "250");
     NextRun();
   }
 }
@@ -179,7 +186,7 @@ TEST_P(Window1CloseTest, ClosingQuitsAndSavesOnlyAfterThePasswordWasAccepted) {
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_EQ(ReadBytes(DataFile()), kTwoEntries);
   if (c.saves) {
-    EXPECT_EQ(ReadBytes(PrefsFile()), "30\t40\t701\t500\r250\rname\tno\tyes\rczNjcmV0\r");
+    EXPECT_EQ(ReadBytes(PrefsFile()), "30\t40\t700\t500\r250\rname\tno\tyes\rczNjcmV0\r");
     for (const auto& file : {PrefsFile(), DataFile()})
       EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0600)) << file;
   } else {
@@ -295,15 +302,15 @@ struct PlaceCase {
 // file) opens the window on the screen at no less than its minimum size.
 TEST_F(Window1Test, GeometryOffEveryScreenOrBelowTheMinimumIsBroughtBack) {
   const PlaceCase cases[] = {
-      {"on screen", "30\t40\t700\t500", 701, 500, true},
-      {"far left and up", "-5000\t-5000\t700\t500", 701, 500, false},
-      {"far right", "40\t9000\t700\t500", 701, 500, false},
-      {"far below", "9000\t40\t700\t500", 701, 500, false},
-      {"only a sliver on screen", "30\t-690\t700\t500", 701, 500, false},
-      {"too small", "30\t40\t100\t50", 451, 300, true},
-      {"zero size", "30\t40\t0\t0", 451, 300, true},
-      {"negative size", "30\t40\t-300\t-300", 451, 300, true},
-      {"missing fields", "30\t40", 451, 300, true},
+      {"on screen", "30\t40\t700\t500", 700, 500, true},
+      {"far left and up", "-5000\t-5000\t700\t500", 700, 500, false},
+      {"far right", "40\t9000\t700\t500", 700, 500, false},
+      {"far below", "9000\t40\t700\t500", 700, 500, false},
+      {"only a sliver on screen", "30\t-690\t700\t500", 700, 500, false},
+      {"too small", "30\t40\t100\t50", 450, 300, true},
+      {"zero size", "30\t40\t0\t0", 450, 300, true},
+      {"negative size", "30\t40\t-300\t-300", 450, 300, true},
+      {"missing fields", "30\t40", 450, 300, true},
   };
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   for (const PlaceCase& c : cases) {
@@ -324,32 +331,40 @@ TEST_F(Window1Test, GeometryOffEveryScreenOrBelowTheMinimumIsBroughtBack) {
   }
 }
 
-// A stored size far beyond any screen (a hand-edited file, a display since
-// replaced) opens at most as large as the screen's free area: the window's
-// buffers follow its size, and 2147483647 by 2147483647 cannot be drawn.
-TEST_F(Window1Test, AStoredSizeLargerThanTheScreenOpensAtMostTheScreensSize) {
+// Any stored position and size, the integer limits among them (a hand-edited
+// file, a display since replaced), open the whole window on the screen, its
+// menu bar included, no larger than the screen (the window's buffers follow
+// its size, and 2147483647 by 2147483647 cannot be drawn); the close saves
+// where it opened, so the next run opens there too.
+TEST_F(Window1Test, AnyStoredPositionAndSizeOpenTheWholeWindowOnTheScreenAndAreSavedSo) {
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  for (const char* line1 : {"0\t0\t2147483647\t2147483647", "30\t40\t32000\t32000", "-5000\t-5000\t99999\t99999"}) {
+  for (const char* line1 : {"0\t0\t2147483647\t2147483647", "30\t40\t32000\t32000", "-5000\t-5000\t99999\t99999",
+                            "2147483647\t2147483647\t700\t500", "-2147483647\t-2147483647\t700\t500",
+                            "-2147483648\t-2147483648\t-2147483648\t-2147483648",
+                            "2147483647\t-2147483647\t2147483647\t2147483647", "2147483647\t40\t700\t500",
+                            "30\t2147483647\t700\t500"}) {
     SCOPED_TRACE(line1);
     WriteBytes(PrefsFile(), std::string(line1) + "\r250\rpswd\tyes\tyes\rNzI5NA==\r");
     Window1& w = Open();
-    EXPECT_LE(w.Width(), screen.width());
-    EXPECT_LE(w.Height(), screen.height());
     // What is drawn: the window's widget, whose menu bar lies above the area
     // that the window's own coordinates measure.
-    auto* shown = qobject_cast<QMainWindow*>(w.TopLevelWidget());
-    ASSERT_NE(shown, nullptr);
-    const int menuBar = shown->menuWidget() != nullptr ? shown->menuWidget()->height() : 0;
-    EXPECT_LE(shown->width(), screen.width());
-    EXPECT_LE(shown->height() - menuBar, screen.height());
-    // Still where the user can take hold of it.
-    EXPECT_TRUE(screen.contains(QPoint(w.Left(), w.Top())));
+    const QRect shown = w.TopLevelWidget()->geometry();
+    const QRect frame = shown.marginsAdded(w.TopLevelWidget()->windowHandle()->frameMargins());
+    EXPECT_TRUE(screen.contains(frame)) << "the window at " << frame.x() << "," << frame.y() << " " << frame.width()
+                                        << "x" << frame.height();
+    EXPECT_EQ(QRect(w.Left(), w.Top(), w.Width(), w.Height()), w.ContentWidget()->geometry().translated(shown.topLeft()));
+    const std::string opened = std::to_string(w.Top()) + "\t" + std::to_string(w.Left()) + "\t" +
+                               std::to_string(w.Width()) + "\t" + std::to_string(w.Height());
+
+    CloseBox(w);
+    ASSERT_EQ(PrefsLines().size(), 4u);
+    EXPECT_EQ(PrefsLines()[0], opened);
     NextRun();
   }
 }
 
 // The whole way: start-up reads the settings, the prompt takes the stored
-// master password, and quitting writes back what was read, one pixel wider.
+// master password, and quitting writes back what was read.
 class Window1ProgramTest : public kavro::testing::ProgramTest {};
 
 TEST_F(Window1ProgramTest, AnUnlockedRunSavesTheStoreItReadWhenItQuits) {
@@ -363,7 +378,7 @@ TEST_F(Window1ProgramTest, AnUnlockedRunSavesTheStoreItReadWhenItQuits) {
   ProcessEvents();
 
   EXPECT_TRUE(fw::HasQuit());
-  EXPECT_EQ(ReadBytes(PrefsFile()), "30\t40\t701\t500\r250\rname\tno\tyes\rczNjcmV0\r");
+  EXPECT_EQ(ReadBytes(PrefsFile()), "30\t40\t700\t500\r250\rname\tno\tyes\rczNjcmV0\r");
   EXPECT_EQ(ReadBytes(DataFile()), kTwoEntries);
 }
 
