@@ -8,7 +8,7 @@
 #include "app/menubar1.h"
 #include "framework/fw_application.h"
 #include "framework/fw_dispatch.h"
-#include "framework/fw_process.h"
+#include "framework/fw_process_guards.h"
 #include "framework/fw_shared.h"
 
 int Main(int& argc, char** argv) {

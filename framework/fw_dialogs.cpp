@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "framework/fw_file_dialogs_p.h"
+#include "framework/fw_modal_dialogs_p.h"
 #include "framework/fw_qt_p.h"
 #include "framework/fw_window.h"
 
@@ -39,7 +40,7 @@ class ToolkitDialogHost : public DialogHost {
     }
     for (const Choice& c : choices) box.addButton(c.button);
     box.setDefaultButton(choices.front().button);
-    box.exec();
+    RunModal(box);
     for (const Choice& c : choices)
       if (box.clickedButton() == box.button(c.button)) return c.answer;
     // Closed without a button: the last choice (Cancel, No or OK) stands.
