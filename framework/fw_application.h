@@ -52,7 +52,7 @@ void ReleaseAppObject();
 // event, and runs the event loop until the application quits. Then releases the
 // framework's own objects (its windows, the application object) and calls
 // release for the program's, while the toolkit still runs. Answers the exit status.
-// Meanwhile the process guards hold (fw_process_guards.h): a quit signal
+// Meanwhile the process guards hold (fw_process_guards_p.h): a quit signal
 // closes any modal dialog and quits as Quit does, and a lost display does
 // Quit's work before the process ends.
 //

@@ -1,4 +1,4 @@
-#include "framework/fw_process_guards.h"
+#include "framework/fw_process_guards_p.h"
 
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -8,10 +8,25 @@
 #include "framework/fw_application.h"
 #include "framework/fw_dialogs.h"
 #include "framework/fw_modal_dialogs_p.h"
-#include "framework/fw_process_guards_p.h"
 
 namespace fw {
 namespace {
+
+void KeepMemoryPrivate() {
+  prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+  // Only the soft limit: the hard one stays, so that the programs started
+  // from here (the web browser) inherit no limit they could not lift.
+  rlimit core{};
+  if (getrlimit(RLIMIT_CORE, &core) == 0) {
+    core.rlim_cur = 0;
+    setrlimit(RLIMIT_CORE, &core);
+  }
+}
+
+void CloseDialogsAndQuit() {
+  CloseModalDialogs();
+  Quit();
+}
 
 // Set while a run's event loop may be ended by the toolkit's exit: the X11
 // platform ends the process with exit(1) when its connection breaks.
@@ -29,22 +44,11 @@ void OnExit() {
 
 }  // namespace
 
-void KeepMemoryPrivate() {
-  prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
-  // Only the soft limit: the hard one stays, so that the programs started
-  // from here (the web browser) inherit no limit they could not lift.
-  rlimit core{};
-  if (getrlimit(RLIMIT_CORE, &core) == 0) {
-    core.rlim_cur = 0;
-    setrlimit(RLIMIT_CORE, &core);
-  }
-}
-
 ProcessGuards::ProcessGuards(std::function<void()> endRun)
-    : endRun_(std::move(endRun)), signals_([] {
-        CloseModalDialogs();
-        Quit();
-      }) {}
+    : endRun_(std::move(endRun)), signals_(CloseDialogsAndQuit) {
+  // Before start-up reads the master password or any entry.
+  KeepMemoryPrivate();
+}
 
 ProcessGuards::~ProcessGuards() { endRunAtExit = nullptr; }
 
