@@ -63,6 +63,10 @@ int OpenLockFile(const fs::path& path, std::string& reason) {
     reason = Why(openError);
     return kFailed;
   }
+  // Only that very file: another start may have put its own in its place
+  // since, and holds it locked now.
+  struct stat now {};
+  if (lstat(path.c_str(), &now) != 0 || !SameFile(now, st)) return kTryAgain;
   if (unlink(path.c_str()) != 0 && errno != ENOENT) {
     reason = Why(errno);
     return kFailed;

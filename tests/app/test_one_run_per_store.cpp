@@ -228,6 +228,27 @@ TEST_F(OneRunPerStoreTest, ALockFileOfAnotherUserKeepsNobodyOut) {
   EXPECT_EQ(next.report, "event loop, prompt open\n");
 }
 
+// A symbolic link in the lock's place, to a file elsewhere: the start neither
+// follows it nor is kept out by it, and the file it names stays as it was.
+TEST_F(OneRunPerStoreTest, ALinkInTheLocksPlaceIsNotFollowed) {
+  WriteStore();
+  const std::vector<fs::path> left = KilledRunsLeftovers();
+  ASSERT_FALSE(left.empty());
+  const fs::path elsewhere = HomeDir() / "someone else's file";
+  WriteBytes(elsewhere, "kept");
+  for (const fs::path& file : left) {
+    fs::remove(file);
+    fs::create_symlink(elsewhere, file);
+  }
+
+  ChildOutcome next = SecondStart();
+
+  ASSERT_TRUE(next.exited) << next.Describe();
+  EXPECT_EQ(next.status, 0);
+  EXPECT_EQ(next.report, "event loop, prompt open\n");
+  EXPECT_EQ(ReadBytes(elsewhere), "kept");
+}
+
 // Without a lock a second start could not be kept out: no run goes on unguarded.
 TEST_F(OneRunPerStoreTest, AStoreThatCannotBeLockedIsNotWorkedOn) {
   fs::remove_all(PreferencesDir());
