@@ -7,13 +7,28 @@
 #include "framework/fw_dialogs.h"
 #include "framework/fw_run_lock.h"
 #include "framework/fw_specialfolder.h"
+#include "framework/fw_strings.h"
+
+std::string StoreLockFailedMessage(const fw::FolderItem& file, const std::string& reason) {
+  const std::string cr = fw::Chr(13);
+  return "Kavro cannot lock the file \"" + file.NativePath() + "\": " + reason + "." + cr + cr +
+         "Kavro will quit now, so that no other Kavro works on the same entries at the same time.";
+}
 
 bool TakeStoreForThisRun(App& app) {
   app.storeLock = std::make_unique<fw::RunLock>(fw::SpecialFolder::Preferences(), "Kavro2");
-  // A lock that cannot be made at all (no runtime folder) keeps nobody out:
-  // the run goes on as it would without it.
-  if (!app.storeLock->HeldElsewhere()) return true;
-  fw::MsgBox("Kavro is already running.");
+  switch (app.storeLock->Result()) {
+    case fw::RunLock::State::Held:
+      return true;
+    case fw::RunLock::State::HeldElsewhere:
+      fw::MsgBox("Kavro is already running.");
+      break;
+    case fw::RunLock::State::Failed:
+      // Unguarded, a second run could undo this one's changes at its close.
+      fw::MsgBox(StoreLockFailedMessage(app.storeLock->File(), app.storeLock->Reason()));
+      fw::SetExitStatus(1);
+      break;
+  }
   fw::Quit();
   return false;
 }

@@ -6,7 +6,7 @@
 
 #include "framework/fw_dispatch.h"
 #include "framework/fw_menu.h"
-#include "framework/fw_process_signals_p.h"
+#include "framework/fw_process_guards_p.h"
 #include "framework/fw_shared.h"
 
 namespace fw {
@@ -31,6 +31,14 @@ void PerformQuit() {
   if (Application* app = TheApplication()) app->RaiseClose();
   hasQuit = true;
   QCoreApplication::exit(0);
+}
+
+// The quit that a run ending under it needs at once (its display gone): a
+// quit already under way has saved, or asked about its failed save.
+void EndRunNow() {
+  if (quitRequested || hasQuit) return;
+  quitRequested = true;
+  Dispatch(PerformQuit);
 }
 
 bool AnyWindowShown() {
@@ -84,7 +92,7 @@ int Run(int& argc, char** argv, const std::function<void()>& startup, const std:
   std::optional<QApplication> toolkit;
   if (QCoreApplication::instance() == nullptr) toolkit.emplace(argc, argv);
   // Before start-up: a session that ends during it still closes the program.
-  ProcessSignals processSignals;
+  ProcessGuards guards(EndRunNow);
   QCoreApplication::setApplicationName(QStringLiteral("Kavro2"));
   // Quitting is the program's decision (Quit), not a side effect of the last
   // window closing.
@@ -96,6 +104,7 @@ int Run(int& argc, char** argv, const std::function<void()>& startup, const std:
   if (!started && !AnyWindowShown()) {
     if (exitStatus == 0) exitStatus = kStartupFailedStatus;
   } else if (!hasQuit) {
+    guards.WatchDisplay();
     QCoreApplication::exec();
   }
   QCoreApplication::sendPostedEvents();

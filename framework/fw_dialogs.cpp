@@ -7,6 +7,7 @@
 
 #include "framework/fw_application.h"
 #include "framework/fw_file_dialogs_p.h"
+#include "framework/fw_modal_dialogs_p.h"
 #include "framework/fw_qt_p.h"
 #include "framework/fw_shared.h"
 #include "framework/fw_window.h"
@@ -75,7 +76,7 @@ class ToolkitDialogHost : public DialogHost {
     }
     for (const Choice& c : choices) box.addButton(c.button);
     box.setDefaultButton(choices.front().button);
-    box.exec();
+    RunModal(box);
     for (const Choice& c : choices)
       if (box.clickedButton() == box.button(c.button)) return c.answer;
     // Closed without a button: the last choice (Cancel, No or OK) stands.

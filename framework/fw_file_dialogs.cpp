@@ -8,6 +8,7 @@
 #include "framework/fw_dialogs.h"
 #include "framework/fw_file_dialogs_p.h"
 #include "framework/fw_filetype.h"
+#include "framework/fw_modal_dialogs_p.h"
 #include "framework/fw_qt_p.h"
 
 namespace fw {
@@ -90,7 +91,7 @@ void SetUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
 std::optional<std::filesystem::path> ShowFileDialog(const FileDialogRequest& request, QWidget* parent) {
   QFileDialog dialog(parent);
   SetUpFileDialog(dialog, request);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty() || chosen.first().isEmpty()) return std::nullopt;
   return std::filesystem::path(chosen.first().toStdString());

@@ -6,8 +6,6 @@
 #include <QSocketNotifier>
 #include <cerrno>
 
-#include "framework/fw_application.h"
-
 namespace fw {
 namespace {
 
@@ -24,7 +22,7 @@ void OnQuitSignal(int) {
 
 }  // namespace
 
-ProcessSignals::ProcessSignals() {
+ProcessSignals::ProcessSignals(std::function<void()> onQuitSignal) : onQuitSignal_(std::move(onQuitSignal)) {
   struct sigaction ignore = {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
@@ -39,20 +37,24 @@ ProcessSignals::ProcessSignals() {
     char buffer[64];
     while (read(readEnd_, buffer, sizeof buffer) > 0) {
     }
-    Quit();
+    onQuitSignal_();
   });
 
   struct sigaction quit = {};
   quit.sa_handler = OnQuitSignal;
   sigemptyset(&quit.sa_mask);
   quit.sa_flags = SA_RESTART;
-  for (int i = 0; i < kCount; ++i) sigaction(kQuitSignals[i], &quit, &previous_[i]);
+  for (int i = 0; i < kCount; ++i) {
+    if (sigaction(kQuitSignals[i], nullptr, &previous_[i]) != 0 || previous_[i].sa_handler == SIG_IGN) continue;
+    installed_[i] = sigaction(kQuitSignals[i], &quit, nullptr) == 0;
+  }
 }
 
 ProcessSignals::~ProcessSignals() {
   sigaction(SIGXFSZ, &previousFileSize_, nullptr);
   if (readEnd_ < 0) return;
-  for (int i = 0; i < kCount; ++i) sigaction(kQuitSignals[i], &previous_[i], nullptr);
+  for (int i = 0; i < kCount; ++i)
+    if (installed_[i]) sigaction(kQuitSignals[i], &previous_[i], nullptr);
   notifier_.reset();
   close(signalPipe);
   signalPipe = -1;

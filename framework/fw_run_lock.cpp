@@ -1,40 +1,115 @@
 #include "framework/fw_run_lock.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QLockFile>
-#include <QStandardPaths>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <vector>
 
 namespace fw {
 namespace {
 
-// The same item reached by another spelling of its path (a symbolic link,
-// "..") gets the same lock.
-QByteArray ItemKey(const FolderItem& item) {
-  std::error_code error;
-  std::filesystem::path path = std::filesystem::weakly_canonical(std::filesystem::absolute(item.Path()), error);
-  if (error) path = item.Path();
-  return QByteArray::fromStdString(path.string());
+namespace fs = std::filesystem;
+
+std::string Why(int error) { return std::strerror(error); }
+
+// Creates the folder and the parents it lacks, each owner-only: the folder
+// will hold the store, and an umask (000) must not open it to others.
+bool MakeFolder(const fs::path& folder, std::string& reason) {
+  std::vector<fs::path> missing;
+  struct stat st {};
+  for (fs::path p = folder; !p.empty() && stat(p.c_str(), &st) != 0; p = p.parent_path()) {
+    if (errno != ENOENT) {
+      reason = Why(errno);
+      return false;
+    }
+    missing.push_back(p);
+    if (p == p.parent_path()) break;
+  }
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+    if (mkdir(it->c_str(), 0700) == 0) {
+      chmod(it->c_str(), 0700);
+    } else if (errno != EEXIST) {
+      reason = Why(errno);
+      return false;
+    }
+  }
+  return true;
 }
 
-QString LockFileName(const FolderItem& item, const std::string& name) {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (folder.isEmpty()) folder = QDir::tempPath();
-  const QByteArray digest = QCryptographicHash::hash(ItemKey(item), QCryptographicHash::Sha256).toHex().left(32);
-  return folder + QLatin1Char('/') + QString::fromStdString(name) + QLatin1Char('-') + QString::fromLatin1(digest) +
-         QStringLiteral(".lock");
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Opens the lock file, the user's own regular file, creating it owner-only.
+// What stands in its place and is not that (another user's file, which that
+// user could hold locked for ever; a symbolic link; a pipe) is removed first.
+// A file of the user's own that cannot be opened is left alone: another run
+// may hold it. Answers the descriptor, kFailed with the reason, or kTryAgain
+// once a foreign file is gone.
+constexpr int kFailed = -1;
+constexpr int kTryAgain = -2;
+
+int OpenLockFile(const fs::path& path, std::string& reason) {
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
+  const int openError = errno;
+  struct stat st {};
+  if (fd >= 0) {
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid()) return fd;
+    close(fd);
+  } else if (lstat(path.c_str(), &st) != 0 || (S_ISREG(st.st_mode) && st.st_uid == geteuid())) {
+    reason = Why(openError);
+    return kFailed;
+  }
+  // Only that very file: another start may have put its own in its place
+  // since, and holds it locked now.
+  struct stat now {};
+  if (lstat(path.c_str(), &now) != 0 || !SameFile(now, st)) return kTryAgain;
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) {
+    reason = Why(errno);
+    return kFailed;
+  }
+  return kTryAgain;
 }
 
 }  // namespace
 
-RunLock::RunLock(const FolderItem& item, const std::string& name)
-    : lock_(std::make_unique<QLockFile>(LockFileName(item, name))) {
-  // Held for a whole run, however long: only a holder that has ended makes
-  // the lock stale, never its age.
-  lock_->setStaleLockTime(0);
-  if (!lock_->tryLock(0)) heldElsewhere_ = lock_->error() == QLockFile::LockFailedError;
+RunLock::RunLock(const FolderItem& folder, const std::string& name) : file_(folder.Child(name + ".lock")) {
+  if (!MakeFolder(folder.Path(), reason_)) return;
+  const fs::path& path = file_.Path();
+  // A few rounds: another start may replace a foreign file between our open
+  // and our lock; the lock counts only on the file that the name names.
+  for (int round = 0; round < 4; ++round) {
+    const int fd = OpenLockFile(path, reason_);
+    if (fd == kTryAgain) continue;
+    if (fd == kFailed) return;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int error = errno;
+      close(fd);
+      if (error == EWOULDBLOCK) {
+        state_ = State::HeldElsewhere;
+      } else {
+        reason_ = Why(error);
+      }
+      return;
+    }
+    struct stat named {}, locked {};
+    if (stat(path.c_str(), &named) == 0 && fstat(fd, &locked) == 0 && SameFile(named, locked)) {
+      fd_ = fd;
+      state_ = State::Held;
+      return;
+    }
+    close(fd);
+  }
+  reason_ = Why(EAGAIN);
 }
 
-RunLock::~RunLock() = default;
+RunLock::~RunLock() {
+  // Closing the only descriptor ends the lock; the file stays for the next
+  // run, as removing it could free a name that another start has just locked.
+  if (fd_ >= 0) close(fd_);
+}
 
 }  // namespace fw

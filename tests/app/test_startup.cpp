@@ -63,7 +63,11 @@ TEST_F(StartupTest, MissingPreferencesFolderIsAFirstRun) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text.rfind("Welcome to Kavro 2.0\r", 0), 0u);
   EXPECT_EQ(app.pswd, "7294");
-  EXPECT_FALSE(std::filesystem::exists(PreferencesDir()));
+  // The folder now holds the run's lock, owner-only; no store file is written before the close.
+  EXPECT_EQ(std::filesystem::status(PreferencesDir()).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all);
+  EXPECT_FALSE(std::filesystem::exists(PrefsFile()));
+  EXPECT_FALSE(std::filesystem::exists(DataFile()));
 }
 
 struct PrefsCase {

@@ -5,6 +5,7 @@
 // Each run goes in a child, so that a hang fails the test rather than the suite.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -58,7 +59,10 @@ TEST_F(StoreSpecialFileTest, AFifoForEitherStoreFileEndsTheRunAtOnceWithoutWriti
                               "Kavro will quit now and leave the file as it is.\nquit\n");
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_EQ(ReadBytes(other), otherBytes);
-    EXPECT_EQ(std::distance(fs::directory_iterator(PreferencesDir()), fs::directory_iterator()), 2);
+    // Nothing beside them but the run's lock.
+    const auto written = std::count_if(fs::directory_iterator(PreferencesDir()), fs::directory_iterator(),
+                                       [](const fs::directory_entry& e) { return e.path().filename() != "Kavro2.lock"; });
+    EXPECT_EQ(written, 2);
   }
 }
 

@@ -105,8 +105,9 @@ class Program:
     """The program started with its own home folders; a second Program on the
     same home sees what the first one left there."""
 
-    def __init__(self, exe, home, prepare=None):
-        """prepare(config_folder) sets up the files before the start."""
+    def __init__(self, exe, home, prepare=None, unset=()):
+        """prepare(config_folder) sets up the files before the start; unset
+        names environment variables the program starts without."""
         self.home = home
         env = dict(os.environ)
         for folder in ("CONFIG", "DATA", "CACHE", "STATE"):
@@ -120,7 +121,7 @@ class Program:
                    QT_QPA_PLATFORM="xcb",
                    # Qt's AT-SPI bridge otherwise waits for a screen reader.
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        for variable in ("XDG_CONFIG_DIRS", "XDG_DATA_DIRS"):
+        for variable in ("XDG_CONFIG_DIRS", "XDG_DATA_DIRS", *unset):
             env.pop(variable, None)
         self.config = home / "config"
         if prepare:

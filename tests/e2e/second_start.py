@@ -2,7 +2,8 @@
 """A second start of the built program on a real X display.
 
 Starts kavro2 on a store and waits for its password prompt; then starts it
-again on the same store, and checks, as a user and a screen reader see it,
+again on the same store, as a launcher that clears the environment would
+(no XDG_RUNTIME_DIR), and checks, as a user and a screen reader see it,
 that the second run says that Kavro is already running in a message with one
 button, shows no prompt, ends with status 0 once the message is dismissed,
 and leaves both store files as they were while the first run goes on. Then
@@ -53,8 +54,11 @@ def check_store_untouched(config):
         raise Failure("the preferences file was changed")
     if (config / "Kavro2.data").read_bytes() != DATA:
         raise Failure("the data file was changed")
+    # The run lock's file holds nothing and is the user's alone.
     others = sorted(p.name for p in config.iterdir()
-                    if p.name not in ("Kavro2.prefs", "Kavro2.data"))
+                    if p.name not in ("Kavro2.prefs", "Kavro2.data")
+                    and not (p.name == "Kavro2.lock" and p.stat().st_size == 0
+                             and p.stat().st_mode & 0o777 == 0o600))
     if others:
         raise Failure(f"files were added beside the store: {', '.join(others)}")
 
@@ -63,7 +67,7 @@ def second_start(exe, home):
     first = Program(exe, home, write_store)
     try:
         first.wait_for("password prompt of the first run", lambda: prompts(first))
-        second = Program(exe, home)
+        second = Program(exe, home, unset=("XDG_RUNTIME_DIR",))
         try:
             box = second.wait_for("message box",
                                   lambda: message_boxes(second))[0]

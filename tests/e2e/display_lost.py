@@ -1,0 +1,84 @@
+#!/usr/bin/python3
+"""The X server ending under a running program (a crash, or a logout that
+tears the display down before any signal).
+
+Starts an X server of its own, since the one the runner gives is shared with
+the accessibility session; starts kavro2 on it with the store of an earlier
+run, types the password, adds an entry with "+" (which reaches the disk only
+when the program closes), then kills the X server. The toolkit ends the
+process; the data file must hold the new entry after the old one, as Quit
+would have saved it, with no temporary file left beside it.
+
+Usage: display_lost.py PATH/TO/kavro2
+Needs Xvfb and a D-Bus session bus, e.g.:
+  xvfb-run -a dbus-run-session -- display_lost.py build/bin/kavro2
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+from desktop import Atspi, Failure, Program, click, enabled, find, run_session
+from main_road import rows, unlock
+from session_end import ADDED, DATA, earlier_store
+
+
+def start_x_server():
+    """An Xvfb on a free display, which it picks and reports itself."""
+    read, write = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
+         "-nolisten", "tcp"],
+        pass_fds=(write,), stdin=subprocess.DEVNULL,
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as report:
+        number = report.readline().strip()
+    if not number:
+        server.kill()
+        raise Failure("Xvfb did not start")
+    return server, f":{number}"
+
+
+def display_lost(program, server):
+    window = unlock(program)
+    add = find(window, Atspi.Role.PUSH_BUTTON, "+")
+    if not add or not enabled(add):
+        raise Failure("no enabled + button after unlocking")
+    click(add)
+    program.wait_for("the new entry in the list",
+                     lambda: rows(window) == ["Bank", "New"])
+    server.kill()
+    server.wait()
+    program.wait_for_exit("after its X server ended")
+    found = (program.config / "Kavro2.data").read_bytes()
+    if found != DATA + ADDED:
+        raise Failure(f"Kavro2.data holds {found!r}, expected {DATA + ADDED!r}")
+    left = sorted(p.name for p in program.config.iterdir()
+                  if p.name not in ("Kavro2.prefs", "Kavro2.data", "Kavro2.lock"))
+    if left:
+        raise Failure(f"left beside the store: {', '.join(left)}")
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    exe = os.path.abspath(sys.argv[1])
+    server, display = start_x_server()
+    os.environ["DISPLAY"] = display  # for the program and for xdotool
+    try:
+        with tempfile.TemporaryDirectory(prefix="kavro-e2e-") as tmp:
+            run_session("display lost", Program(exe, Path(tmp), earlier_store),
+                        display_lost, server)
+    finally:
+        if server.poll() is None:
+            server.kill()
+            server.wait()
+    print("display lost: the new entry was saved before the program ended")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
