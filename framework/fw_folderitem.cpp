@@ -14,6 +14,8 @@ namespace {
 
 std::string ErrorText(std::errc error) { return std::make_error_code(error).message(); }
 
+std::string ErrnoText() { return std::error_code(errno, std::generic_category()).message(); }
+
 }  // namespace
 
 FolderItem::FolderItem(std::filesystem::path path) : path_(std::move(path)) {}
@@ -25,6 +27,15 @@ FolderItem FolderItem::Parent() const { return FolderItem(path_.parent_path()); 
 bool FolderItem::Exists() const {
   std::error_code error;
   return std::filesystem::exists(path_, error);
+}
+
+FolderItem::Presence FolderItem::Examine() {
+  lastError_.clear();
+  struct stat status {};
+  if (::stat(path_.c_str(), &status) == 0) return Presence::Present;
+  if (errno == ENOENT) return Presence::Missing;
+  lastError_ = ErrnoText();
+  return Presence::Unknown;
 }
 
 bool FolderItem::Directory() const {
@@ -44,6 +55,31 @@ Date FolderItem::ModificationDate() const {
   return Date(std::chrono::time_point_cast<Date::TimePoint::duration>(moment));
 }
 
+bool FolderItem::CreateFolder() {
+  lastError_.clear();
+  std::filesystem::path folder;
+  for (const std::filesystem::path& part : path_) {
+    folder /= part;
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) continue;
+    // mkdir takes the umask's bits away from the mode: under umask 000 a
+    // mode of 0777 would let any local user put files into the folder. The
+    // chmod gives back what a stricter umask took; until then the folder is
+    // narrower still.
+    if (::mkdir(folder.c_str(), 0700) != 0) {
+      // Made meanwhile by someone else: theirs, and left as it is.
+      if (errno == EEXIST && std::filesystem::is_directory(folder, error)) continue;
+      lastError_ = ErrnoText();
+      return false;
+    }
+    if (::chmod(folder.c_str(), 0700) != 0) {
+      lastError_ = ErrnoText();
+      return false;
+    }
+  }
+  return true;
+}
+
 bool FolderItem::Delete() {
   std::error_code error;
   bool removed = std::filesystem::remove(path_, error);
@@ -59,7 +95,7 @@ std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() {
   // the file is opened here and handed to it only when it is a regular one.
   const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    lastError_ = std::error_code(errno, std::generic_category()).message();
+    lastError_ = ErrnoText();
     return nullptr;
   }
   struct stat status {};

@@ -21,12 +21,22 @@ class FolderItem {
   FolderItem Parent() const;
 
   bool Exists() const;
+  // Exists, telling "no such file" from "cannot be told": Unknown when the
+  // system cannot say whether the item is there (a folder on its path without
+  // search permission, an input/output error), with the reason in LastError.
+  enum class Presence { Missing, Present, Unknown };
+  Presence Examine();
   bool Directory() const;
   std::string Name() const;
   std::string NativePath() const;
   const std::filesystem::path& Path() const { return path_; }
   // When the item was last written; the epoch when it does not exist.
   Date ModificationDate() const;
+
+  // Makes this folder and each missing folder above it, every new one 0700
+  // (only its owner may enter) whatever the umask; folders already there stay
+  // as they are. False on failure, with the reason in LastError.
+  bool CreateFolder();
 
   // Deletes the file, or the folder when it is empty. False on failure, with
   // the reason in LastError.
@@ -41,7 +51,7 @@ class FolderItem {
   // the permissions 0600.
   std::unique_ptr<TextOutputStream> CreateTextFile(bool ownerOnly = false);
 
-  // Why the last Delete, OpenAsTextFile or CreateTextFile on this item
+  // Why the last Examine, CreateFolder, Delete, OpenAsTextFile or CreateTextFile on this item
   // failed, for the user to read; empty after one that succeeded.
   const std::string& LastError() const { return lastError_; }
 

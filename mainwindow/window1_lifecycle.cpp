@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/store_errors.h"
 #include "framework/fw_application.h"
 #include "framework/fw_attempt.h"
 #include "framework/fw_dialogs.h"
@@ -15,19 +14,15 @@
 #include "framework/fw_screen.h"
 #include "framework/fw_shared.h"
 #include "framework/fw_strings.h"
+#include "mainwindow/store_files.h"
 #include "mainwindow/store_format.h"
 #include "mainwindow/window1.h"
 
 namespace {
 
-const char* const kPrefsFileName = "Kavro2.prefs";
-const char* const kDataFileName = "Kavro2.data";
-
 // How much of its top edge must lie on a screen for the user to reach and move
 // the window.
 constexpr int kGrip = 50;
-
-fw::FolderItem StoreFile(const char* name) { return fw::SpecialFolder::Preferences().Child(name); }
 
 bool TopEdgeReachable(const fw::Window& w, const fw::ScreenArea& area) {
   int overlap = std::min(w.Left() + w.Width(), area.left + area.width) - std::max(w.Left(), area.left);
@@ -56,24 +51,6 @@ void BringOntoScreen(fw::Window& w) {
   FitInto(w, main);
   w.Left(main.left + std::max(0, (main.width - w.Width()) / 2));
   w.Top(main.top + std::max(0, (main.height - w.Height()) / 3));
-}
-
-// Replaces the file with the text that content gives, or leaves it as it was.
-// Any error on the way, memory running out among them, is a failed save like
-// a full disk: the stream, dropped before its Close, keeps the previous file.
-std::optional<StoreWriteFailure> WriteWhole(fw::FolderItem file, const std::function<std::string()>& content) {
-  std::optional<StoreWriteFailure> failure;
-  std::optional<std::string> failed = fw::Attempt([&] {
-    auto stream = file.CreateTextFile(true);
-    if (!stream) {
-      failure = StoreWriteFailure{file, file.LastError()};
-      return;
-    }
-    stream->Write(content());
-    if (!stream->Close()) failure = StoreWriteFailure{file, stream->LastError()};
-  });
-  if (failed) return StoreWriteFailure{file, *failed};
-  return failure;
 }
 
 }  // namespace
@@ -125,28 +102,27 @@ bool Window1::Event_CancelClose(bool appQuitting) {
 
 void Window1::loadPrefs() {
   App& app = fw::Shared<App>();
-  fw::FolderItem prefsFile = StoreFile(kPrefsFileName);
-  if (prefsFile.Exists()) {
-    // Every line: a long master password from an older writer goes on past line 4.
-    bool read = ReadStoreFile(prefsFile, fw::Encodings::None, [&](const std::vector<std::string>& lines) {
-      store_format::Prefs prefs = store_format::ReadPrefs(lines);
-      Top(prefs.wTop);
-      Left(prefs.wLeft);
-      Width(prefs.wWidth);
-      Height(prefs.wHeight);
-      // A list collapsed at close comes back 0 wide; no save writes less.
-      ListBox1->Width(std::max(0, prefs.liWidth));
-      // The new width makes the split view lay its panes out again from the
-      // list's restored width.
-      Width(Width() + 1);
-      BringOntoScreen(*this);
-      app.whatToCopy = prefs.whatToCopy;
-      app.clearPswd = prefs.clearPswd;
-      app.showPswd = prefs.showPswd;
-      app.pswd = prefs.pswd;
-    });
-    if (!read) return;
-  } else {
+  // Every line: a long master password from an older writer goes on past line 4.
+  StoreRead prefsRead =
+      ReadStoreFile(StoreFile(kPrefsFileName), fw::Encodings::None, [&](const std::vector<std::string>& lines) {
+        store_format::Prefs prefs = store_format::ReadPrefs(lines);
+        Top(prefs.wTop);
+        Left(prefs.wLeft);
+        Width(prefs.wWidth);
+        Height(prefs.wHeight);
+        // A list collapsed at close comes back 0 wide; no save writes less.
+        ListBox1->Width(std::max(0, prefs.liWidth));
+        // The new width makes the split view lay its panes out again from the
+        // list's restored width.
+        Width(Width() + 1);
+        BringOntoScreen(*this);
+        app.whatToCopy = prefs.whatToCopy;
+        app.clearPswd = prefs.clearPswd;
+        app.showPswd = prefs.showPswd;
+        app.pswd = prefs.pswd;
+      });
+  if (prefsRead == StoreRead::Unreadable) return;
+  if (prefsRead == StoreRead::Missing) {
     app.pswd = "7294";
     app.clearPswd = "yes";
     app.whatToCopy = "pswd";
@@ -154,22 +130,20 @@ void Window1::loadPrefs() {
   }
 
   fw::FolderItem dataFile = StoreFile(kDataFileName);
-  if (dataFile.Exists()) {
-    bool read = ReadStoreFile(dataFile, fw::Encodings::UTF8, [&](const std::vector<std::string>& lines) {
-      AppendEntries(store_format::ReadData(lines));
-      fw::Date saved = dataFile.ModificationDate();
-      lastUpdated->Text(saved.LongDate() + ", " + saved.LongTime());
-      counter->Text(fw::Str(ListBox1->ListCount()));
-    });
-    if (!read) return;
-  }
+  StoreRead dataRead = ReadStoreFile(dataFile, fw::Encodings::UTF8, [&](const std::vector<std::string>& lines) {
+    AppendEntries(store_format::ReadData(lines));
+    fw::Date saved = dataFile.ModificationDate();
+    lastUpdated->Text(saved.LongDate() + ", " + saved.LongTime());
+    counter->Text(fw::Str(ListBox1->ListCount()));
+  });
+  if (dataRead == StoreRead::Unreadable) return;
   storeReadWhole = true;
 }
 
 std::optional<StoreWriteFailure> Window1::savePrefs() {
   // The entries first: a preferences file is never saved ahead of them.
   auto entries = [this] { return store_format::WriteData(ListBox1->Rows()); };
-  if (auto failure = WriteWhole(StoreFile(kDataFileName), entries)) return failure;
+  if (auto failure = WriteStoreFile(StoreFile(kDataFileName), entries)) return failure;
   auto settings = [this] {
     App& app = fw::Shared<App>();
     store_format::Prefs prefs;
@@ -184,5 +158,5 @@ std::optional<StoreWriteFailure> Window1::savePrefs() {
     prefs.pswd = app.pswd;
     return store_format::WritePrefs(prefs);
   };
-  return WriteWhole(StoreFile(kPrefsFileName), settings);
+  return WriteStoreFile(StoreFile(kPrefsFileName), settings);
 }

@@ -1,6 +1,8 @@
 // The main window's life: the first run's defaults, the geometry restored and
 // recorded, the extra pixel, the labels and the eye after loading, and closing,
 // which saves only once the master password was accepted.
+#include <sys/stat.h>
+
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QRect>
@@ -212,6 +214,35 @@ TEST_F(Window1Test, AFirstRunClosedAfterThePasswordSavesTheDefaults) {
   CloseBox(w);
   EXPECT_EQ(ReadBytes(PrefsFile()), geometry + "\r" + std::to_string(listWidth) + "\rpswd\tyes\tyes\rNzI5NA==\r");
   EXPECT_EQ(ReadBytes(DataFile()), "");
+}
+
+// A new account has no configuration folder yet, nor perhaps the folder it
+// lies in: the first save makes both, and they are the owner's alone whatever
+// the umask, so that no other local user can put a store file of their own
+// in place of the owner's.
+TEST_F(Window1Test, TheFoldersTheFirstSaveMakesAreTheOwnersAloneWhateverTheUmask) {
+  const std::filesystem::path config = PreferencesDir() / "kavro";
+  for (mode_t mask : {00, 022, 0277}) {
+    SCOPED_TRACE(mask);
+    std::filesystem::remove_all(PreferencesDir());
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.string()));
+    const mode_t before = ::umask(mask);
+    Window1& w = Open();
+    CloseBox(w);
+    ::umask(before);
+
+    for (const std::filesystem::path& folder : {PreferencesDir(), config}) {
+      struct stat status {};
+      ASSERT_EQ(::stat(folder.c_str(), &status), 0) << folder;
+      EXPECT_EQ(status.st_mode & 07777, 0700u) << folder;
+    }
+    for (const char* name : {"Kavro2.prefs", "Kavro2.data"}) {
+      struct stat status {};
+      ASSERT_EQ(::stat((config / name).c_str(), &status), 0) << name;
+      EXPECT_EQ(status.st_mode & 07777, 0600u) << name;
+    }
+    NextRun();
+  }
 }
 
 struct LabelCase {
