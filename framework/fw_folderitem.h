@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -59,5 +60,14 @@ class FolderItem {
   std::filesystem::path path_;
   std::string lastError_;
 };
+
+namespace testing {
+
+// For a test of what a program does when a file changes between two reads
+// of it: afterRead runs with the file's path each time OpenAsTextFile has
+// read a file, before the stream is handed over. Empty: nothing (the default).
+void SetFileReadHook(std::function<void(const std::filesystem::path& file)> afterRead);
+
+}  // namespace testing
 
 }  // namespace fw

@@ -45,6 +45,10 @@ std::string TextInputStream::ReadAll() {
   return ToUTF8(rest, encoding_);
 }
 
+std::string_view TextInputStream::Unread() const {
+  return EndOfFile() ? std::string_view() : std::string_view(bytes_).substr(position_);
+}
+
 bool TextInputStream::EndOfFile() const { return position_ >= bytes_.size(); }
 
 void TextInputStream::Close() {
