@@ -129,7 +129,13 @@ std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() {
     return nullptr;
   }
   std::string bytes;
-  const int readError = ReadWhole(fd, static_cast<size_t>(status.st_size), bytes);
+  int readError = 0;
+  try {
+    readError = ReadWhole(fd, static_cast<size_t>(status.st_size), bytes);
+  } catch (...) {  // memory running out for a large file: closed all the same
+    ::close(fd);
+    throw;
+  }
   ::close(fd);
   if (readError != 0) {
     lastError_ = std::error_code(readError, std::generic_category()).message();
