@@ -7,7 +7,6 @@
 
 #include "app/app.h"
 #include "framework/fw_application.h"
-#include "framework/fw_attempt.h"
 #include "framework/fw_dialogs.h"
 #include "framework/fw_files.h"
 #include "framework/fw_listbox.h"
