@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/menu_enabling.h"
-#include "app/store_errors.h"
 #include "app/store_lock.h"
 #include "dialogs/pswdwin1.h"
 #include "framework/fw_clipboard.h"
@@ -13,6 +12,7 @@
 #include "framework/fw_shared.h"
 #include "framework/fw_specialfolder.h"
 #include "framework/fw_strings.h"
+#include "mainwindow/store_files.h"
 #include "mainwindow/store_format.h"
 #include "mainwindow/window1.h"
 
@@ -34,20 +34,20 @@ void App::Event_Open() {
 }
 
 bool App::readPswd() {
-  fw::FolderItem f = fw::SpecialFolder::Preferences().Child("Kavro2.prefs");
-  if (!f.Exists()) {
-    fw::MsgBox(WelcomeMessage());
-    pswd = "7294";
-    return true;
-  }
+  fw::FolderItem f = StoreFile(kPrefsFileName);
   // Every line: a long master password from an older writer goes on past line 4.
-  return ReadStoreFile(f, fw::Encodings::None, [this](const std::vector<std::string>& lines) {
+  StoreRead read = ReadStoreFile(f, fw::Encodings::None, [this](const std::vector<std::string>& lines) {
     store_format::Prefs prefs = store_format::ReadPrefs(lines);
     whatToCopy = prefs.whatToCopy;
     clearPswd = prefs.clearPswd;
     showPswd = prefs.showPswd;
     pswd = prefs.pswd;
   });
+  if (read == StoreRead::Missing) {
+    fw::MsgBox(WelcomeMessage());
+    pswd = "7294";
+  }
+  return read != StoreRead::Unreadable;
 }
 
 void App::Event_EnableMenuItems() {

@@ -6,6 +6,10 @@
 #include "framework/fw_folderitem.h"
 #include "framework/fw_run_lock.h"
 
+namespace fw {
+class TextInputStream;
+}
+
 // The application object: the settings, the application events and the File
 // menu's handlers. Reached everywhere as fw::Shared<App>().
 class App : public fw::Application {
@@ -37,8 +41,9 @@ class App : public fw::Application {
   // Appends every line of a text file the user chooses to the main window's
   // list, when its first line has exactly five TAB-separated fields.
   void import();
-  // Whether file's first line has exactly five TAB-separated fields.
-  bool checkImport(fw::FolderItem file);
+  // Whether the file, opened and not read yet, can be imported: text whose
+  // first line has exactly five TAB-separated fields.
+  bool checkImport(const fw::TextInputStream& file);
 
   // Reads the settings and the master password from the preferences file, or
   // welcomes a first run. Answers false when the file exists but cannot be read.

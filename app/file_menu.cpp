@@ -35,21 +35,17 @@ std::string ImportedMessage(int lines) {
 // than one per cell.
 constexpr size_t kRowsPerBatch = 1024;
 
-// What the import reads of a file: its bytes without a UTF-8 byte-order mark.
-std::string ImportBytes(fw::TextInputStream& file) {
-  std::string bytes = file.ReadAll();
-  bytes.erase(0, bytes.size() - exchange_format::WithoutByteOrderMark(bytes).size());
-  return bytes;
-}
-
-// Appends one row per line, the first line included, field 1 in column 0.
-// Answers the number of lines.
-int AppendLines(fw::TextInputStream& stream, Window1& window) {
+// Appends one row per line of the file, the first line included, field 1 in
+// column 0. Answers the number of lines.
+int AppendLines(fw::TextInputStream& file, Window1& window) {
   int added = 0;
   std::vector<std::vector<std::string>> rows;
   rows.reserve(kRowsPerBatch);
-  do {
-    rows.push_back(exchange_format::ImportFields(exchange_format::ImportText(stream.ReadLine())));
+  std::string line = file.ReadLine();
+  // A UTF-8 byte-order mark is no part of the first description.
+  line.erase(0, line.size() - exchange_format::WithoutByteOrderMark(line).size());
+  for (;;) {
+    rows.push_back(exchange_format::ImportFields(exchange_format::ImportText(std::move(line))));
     ++added;
     if (rows.size() == kRowsPerBatch) {
       window.AppendEntries(std::move(rows));
@@ -57,7 +53,9 @@ int AppendLines(fw::TextInputStream& stream, Window1& window) {
       rows.reserve(kRowsPerBatch);
     }
     fw::CooperativeYield();
-  } while (!stream.EndOfFile());
+    if (file.EndOfFile()) break;
+    line = file.ReadLine();
+  }
   window.AppendEntries(std::move(rows));
   return added;
 }
@@ -106,30 +104,28 @@ void App::import() {
   std::optional<fw::FolderItem> chosen = dlg.ShowModalWithin(window);
   if (!chosen) return;
 
-  std::unique_ptr<fw::TextInputStream> stream = chosen->OpenAsTextFile();
-  if (!stream) {
+  // The file is read once: the bytes checked are the bytes imported, whatever
+  // becomes of the file meanwhile.
+  std::unique_ptr<fw::TextInputStream> file = chosen->OpenAsTextFile();
+  if (!file) {
     fw::MsgBox(CannotImportMessage(*chosen, chosen->LastError()));
     return;
   }
-  if (!checkImport(*chosen)) {
+  if (!checkImport(*file)) {
     fw::MsgBox("Wrong file type!");
     return;
   }
-  fw::TextInputStream lines(ImportBytes(*stream));
-  stream->Close();
-  const int added = AppendLines(lines, window);
+  const int added = AppendLines(*file, window);
+  file->Close();
   fw::MsgBox(ImportedMessage(added));
   window.counter->Text(fw::Str(added));
   window.lastUpdated->Text(fw::Date().LongDate());
 }
 
 // The file is text the import reads (no UTF-16, no NUL byte: no NUL ever
-// reaches the store) and its first line has five fields.
-bool App::checkImport(fw::FolderItem file) {
-  std::unique_ptr<fw::TextInputStream> stream = file.OpenAsTextFile();
-  if (!stream) return false;
-  std::string bytes = ImportBytes(*stream);
-  if (!exchange_format::IsImportText(bytes)) return false;
-  fw::TextInputStream lines(std::move(bytes));
-  return exchange_format::IsImportFile(lines.ReadLine());
+// reaches the store) and its first line has five fields. The bytes are looked
+// at where they lie, before any is read: the first line is also the first entry.
+bool App::checkImport(const fw::TextInputStream& file) {
+  const std::string_view bytes = exchange_format::WithoutByteOrderMark(file.Unread());
+  return exchange_format::IsImportText(bytes) && exchange_format::IsImportFile(exchange_format::FirstLine(bytes));
 }

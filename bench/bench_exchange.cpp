@@ -1,6 +1,10 @@
-// Import and export of 100,000 entries, each beside the bare work on the same
-// bytes in the same run: reading the file and splitting its lines and fields,
-// and writing the file (synced to disk, as the export is).
+// Import and export of 100,000 lines, each beside the bare work on the same
+// bytes: reading the file and splitting its lines and fields, and writing the
+// file (synced to disk, as the export is). A user imports or exports once in
+// a run, so each case runs once in a fresh process and that first run is the
+// one measured: what the first touches of memory cost is part of it. The
+// cases take turns over a few rounds, and a table at the end gives each
+// measure's ratio to its baseline from the fastest round of each.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,9 +17,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "bench/bench_program.h"
+#include "bench/fresh_processes.h"
+#include "bench/ratio_table.h"
 #include "app/startup.h"
 #include "framework/fw_dialogs.h"
 #include "framework/fw_shared.h"
@@ -41,13 +48,16 @@ std::string ExportBytes() {
   return bytes;
 }
 
+// One run, the first of the process, for each case; the lines are the size.
+void FirstRun(benchmark::internal::Benchmark* b) { b->Arg(kLines)->Iterations(1)->Unit(benchmark::kMillisecond); }
+
 std::string ReadFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // Reads the file and splits it into lines and fields.
-void BM_ImportBareReadAndSplit(benchmark::State& state) {
+void ImportBareReadAndSplit(benchmark::State& state) {
   Program& p = TheProgram();
   const fs::path file = p.File("import.txt");
   std::ofstream(file, std::ios::binary) << ExportBytes();
@@ -69,10 +79,10 @@ void BM_ImportBareReadAndSplit(benchmark::State& state) {
     benchmark::DoNotOptimize(lines + fields);
   }
 }
-BENCHMARK(BM_ImportBareReadAndSplit)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportBareReadAndSplit)->Apply(FirstRun);
 
 // The import command into an empty list, dialog and message answered at once.
-void BM_Import(benchmark::State& state) {
+void Import(benchmark::State& state) {
   Program& p = TheProgram();
   p.dialogs.file = p.File("import.txt");
   std::ofstream(p.dialogs.file, std::ios::binary) << ExportBytes();
@@ -85,10 +95,10 @@ void BM_Import(benchmark::State& state) {
   if (p.window->ListBox1->ListCount() != kLines) state.SkipWithError("not every line was imported");
   p.window->ListBox1->DeleteAllRows();
 }
-BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond);
+BENCHMARK(Import)->Apply(FirstRun);
 
 // Writes the same bytes as the export, synced to disk.
-void BM_ExportBareWrite(benchmark::State& state) {
+void ExportBareWrite(benchmark::State& state) {
   Program& p = TheProgram();
   const std::string bytes = ExportBytes();
   const fs::path file = p.File("bare export.txt");
@@ -103,10 +113,10 @@ void BM_ExportBareWrite(benchmark::State& state) {
     close(fd);
   }
 }
-BENCHMARK(BM_ExportBareWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportBareWrite)->Apply(FirstRun);
 
 // The export command of a list of kLines - 1 entries (the header makes kLines lines).
-void BM_Export(benchmark::State& state) {
+void Export(benchmark::State& state) {
   Program& p = TheProgram();
   p.dialogs.file = p.File("import.txt");
   std::ofstream(p.dialogs.file, std::ios::binary) << ExportBytes();
@@ -119,15 +129,24 @@ void BM_Export(benchmark::State& state) {
   if (ReadFile(p.dialogs.file) != expected) state.SkipWithError("the export differs from its bytes");
   p.window->ListBox1->DeleteAllRows();
 }
-BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond);
+BENCHMARK(Export)->Apply(FirstRun);
+
+// The import reads and splits; the export waits for the disk.
+const std::vector<bench::Measure> kMeasures = {{"Import", "ImportBareReadAndSplit", true},
+                                               {"Export", "ExportBareWrite", false}};
+constexpr int kRounds = 5;
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // The Qt application is each child's own, made after the fork.
+  const bench::Times times = bench::RunInFreshProcesses(bench::Cases(kMeasures, {kLines}), kRounds,
+                                                        [&argc, argv] { new QApplication(argc, argv); },
+                                                        bench::RemoveProgramFolders);
+  bench::PrintRatios(times, kMeasures, kRounds);
   benchmark::Shutdown();
   return 0;
 }

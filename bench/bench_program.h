@@ -49,9 +49,20 @@ struct Program {
   fs::path File(const char* name) const { return fs::path(root.path().toStdString()) / name; }
 };
 
-inline Program& TheProgram() {
-  static Program program;
+inline std::optional<Program>& ProgramOfThisProcess() {
+  static std::optional<Program> program;
   return program;
+}
+
+inline Program& TheProgram() {
+  std::optional<Program>& program = ProgramOfThisProcess();
+  if (!program) program.emplace();
+  return *program;
+}
+
+// Removes the temporary folders of this process's program, if it made one.
+inline void RemoveProgramFolders() {
+  if (ProgramOfThisProcess()) ProgramOfThisProcess()->root.remove();
 }
 
 }  // namespace bench

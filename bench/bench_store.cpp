@@ -5,7 +5,9 @@
 // state of the heap, and they take turns over a few rounds. At the end a
 // table gives each size's ratio to its baseline, from the fastest round of
 // each (in processor time for the load, clock time for the save); the load
-// and the save also report their peak memory.
+// and the save also report their peak memory. Beside them, the load of one
+// entry whose user name is 2,000,000 bytes, wrapped as older writers wrote
+// it and on one line.
 #include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -29,7 +31,9 @@
 #include "app/app.h"
 #include "bench/bench_program.h"
 #include "bench/fresh_processes.h"
+#include "bench/ratio_table.h"
 #include "app/startup.h"
+#include "framework/fw_base64.h"
 #include "framework/fw_dialogs.h"
 #include "framework/fw_listbox.h"
 #include "framework/fw_shared.h"
@@ -210,6 +214,41 @@ void Save(benchmark::State& state) {
   EmptyList(*p.window);
 }
 
+// The store of one entry whose user name is that many bytes: its Base64 on
+// one line, as the writer writes it, or wrapped at 76 characters with CR LF,
+// as older writers wrote a long value.
+void WriteLongUserName(int bytes, bool wrapped) {
+  std::string userName;
+  userName.reserve(static_cast<size_t>(bytes));
+  for (int i = 0; userName.size() < static_cast<size_t>(bytes); ++i) userName += "name" + std::to_string(i) + " ";
+  userName.resize(static_cast<size_t>(bytes));
+  Program& p = TheProgram();
+  store_format::Prefs prefs{60, 80, 700, 500, 220, "pswd", "yes", "yes", "master password"};
+  std::ofstream(p.PrefsFile(), std::ios::binary) << store_format::WritePrefs(prefs);
+  std::ofstream(p.DataFile(), std::ios::binary)
+      << "Long\t" + fw::EncodeBase64(userName, wrapped ? 76 : 0) + "\tcGFzcw==\thttps://long.example\t\r";
+}
+
+// Loads that store into the main window's empty list, after one pass that is
+// not timed.
+void LoadLongUserName(benchmark::State& state, bool wrapped) {
+  const int bytes = static_cast<int>(state.range(0));
+  WriteLongUserName(bytes, wrapped);
+  Window1& window = *TheProgram().window;
+  EmptyList(window);
+  window.loadPrefs();
+  for (auto _ : state) {
+    state.PauseTiming();
+    EmptyList(window);
+    state.ResumeTiming();
+    window.loadPrefs();
+  }
+  if (window.ListBox1->ListCount() != 1 || window.ListBox1->Cell(0, 1).size() != static_cast<size_t>(bytes))
+    state.SkipWithError("the entry was not loaded whole");
+}
+void LoadUnwrapped(benchmark::State& state) { LoadLongUserName(state, false); }
+void LoadWrapped(benchmark::State& state) { LoadLongUserName(state, true); }
+
 // Each benchmark's process keeps the memory it frees (no trimming, no
 // mapping of its own for a large block), so that after the untimed pass
 // every timed pass of a measure and of its baseline finds its memory touched
@@ -220,17 +259,13 @@ void KeepFreedMemory() {
   mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
 }
 
-const int kSizes[] = {1000, 10000, 100000};
-// Each measure beside its baseline, and the time they are compared in. The
-// load and the read are the processor's work: its time leaves out the waits
-// for a processor that other work on the machine causes. A save and the
-// bare write wait for the disk, which only the clock's time holds.
-struct Measure {
-  const char* name;
-  const char* baseline;
-  bool processorTime;
-};
-const Measure kMeasures[] = {{"Load", "BareReadSplit", true}, {"Save", "BareWrite", false}};
+const std::vector<int> kSizes = {1000, 10000, 100000};
+// The user name's bytes in the load of one long entry.
+const std::vector<int> kLongUserName = {2000000};
+// Each measure beside its baseline. The load and the read are the
+// processor's work; a save and the bare write wait for the disk.
+const std::vector<bench::Measure> kMeasures = {{"Load", "BareReadSplit", true}, {"Save", "BareWrite", false}};
+const std::vector<bench::Measure> kLongEntryMeasures = {{"LoadWrapped", "LoadUnwrapped", true}};
 
 // Other work on the machine only ever adds time: the fastest of a few
 // rounds is the steadiest figure of each.
@@ -241,46 +276,16 @@ void Sizes(benchmark::internal::Benchmark* b) {
   // Short runs: the rounds give the repetitions.
   b->Unit(benchmark::kMillisecond)->MinTime(0.2);
 }
+void LongUserName(benchmark::internal::Benchmark* b) {
+  for (int size : kLongUserName) b->Arg(size);
+  b->Unit(benchmark::kMillisecond)->MinTime(0.2);
+}
 BENCHMARK(BareReadSplit)->Apply(Sizes);
 BENCHMARK(Load)->Apply(Sizes);
 BENCHMARK(BareWrite)->Apply(Sizes);
 BENCHMARK(Save)->Apply(Sizes);
-
-// Each baseline, then its measure, at each size, as the benchmarks are named.
-std::vector<std::string> Cases() {
-  std::vector<std::string> cases;
-  for (const Measure& measure : kMeasures) {
-    for (int size : kSizes) {
-      cases.push_back(std::string(measure.baseline) + "/" + std::to_string(size));
-      cases.push_back(std::string(measure.name) + "/" + std::to_string(size));
-    }
-  }
-  return cases;
-}
-
-double Fastest(const std::vector<bench::Time>& times, bool processorTime) {
-  double fastest = std::numeric_limits<double>::infinity();
-  for (const bench::Time& time : times) fastest = std::min(fastest, processorTime ? time.cpu : time.real);
-  return fastest;
-}
-
-// Each measure beside its baseline at each size, the fastest round of each.
-void PrintRatios(const bench::Times& times) {
-  std::printf("\nThe fastest of %d rounds:\n", kRounds);
-  std::printf("%-6s %8s %-14s %-9s %9s %9s %7s\n", "", "entries", "baseline", "time", "base ms", "ms", "ratio");
-  for (const Measure& measure : kMeasures) {
-    const auto measured = times.find(measure.name), based = times.find(measure.baseline);
-    if (measured == times.end() || based == times.end()) continue;
-    for (const auto& [size, runs] : measured->second) {
-      const auto found = based->second.find(size);
-      if (found == based->second.end()) continue;
-      const double base = Fastest(found->second, measure.processorTime);
-      const double time = Fastest(runs, measure.processorTime);
-      std::printf("%-6s %8s %-14s %-9s %9.2f %9.2f %7.2f\n", measure.name, size.c_str(), measure.baseline,
-                  measure.processorTime ? "processor" : "clock", base, time, time / base);
-    }
-  }
-}
+BENCHMARK(LoadUnwrapped)->Apply(LongUserName);
+BENCHMARK(LoadWrapped)->Apply(LongUserName);
 
 }  // namespace
 
@@ -289,11 +294,15 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   // The Qt application is each child's own, made after the fork.
-  const bench::Times times = bench::RunInFreshProcesses(Cases(), kRounds, [&argc, argv] {
+  std::vector<std::string> cases = bench::Cases(kMeasures, kSizes);
+  for (const std::string& name : bench::Cases(kLongEntryMeasures, kLongUserName)) cases.push_back(name);
+  const bench::Times times = bench::RunInFreshProcesses(cases, kRounds, [&argc, argv] {
     KeepFreedMemory();
     new QApplication(argc, argv);
-  });
-  PrintRatios(times);
+  }, bench::RemoveProgramFolders);
+  std::vector<bench::Measure> measures = kMeasures;
+  measures.insert(measures.end(), kLongEntryMeasures.begin(), kLongEntryMeasures.end());
+  bench::PrintRatios(times, measures, kRounds);
   benchmark::Shutdown();
   return 0;
 }

@@ -89,10 +89,12 @@ inline void ReadTimes(int in, Times& times) {
 
 // Runs each case ("Function/arguments", as the benchmark is named) that the
 // filter takes in a fresh process, all of them in turn, rounds times over:
-// startChild first (it makes the Qt application), then the benchmark.
-// Answers the times of all the runs, one per round.
+// startChild first (it makes the Qt application), then the benchmark, then
+// endChild (the child ends without running destructors, so anything it
+// leaves on disk goes here). Answers the times of all the runs, one per round.
 inline Times RunInFreshProcesses(const std::vector<std::string>& cases, int rounds,
-                                 const std::function<void()>& startChild) {
+                                 const std::function<void()>& startChild,
+                                 const std::function<void()>& endChild = {}) {
   size_t nameWidth = 10;
   for (const std::string& name : cases) nameWidth = std::max(nameWidth, name.size() + 18);  // "/min_time:0.200"
   Times times;
@@ -110,6 +112,7 @@ inline Times RunInFreshProcesses(const std::vector<std::string>& cases, int roun
         detail::ChildReporter reporter(pipeEnds[1], first, nameWidth);
         // The name, and whatever the library adds to it ("/min_time:0.200").
         benchmark::RunSpecifiedBenchmarks(&reporter, "^" + name + "(/|$)");
+        if (endChild) endChild();
         std::fflush(stdout);
         _exit(0);
       }

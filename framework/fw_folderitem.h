@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,12 +22,22 @@ class FolderItem {
   FolderItem Parent() const;
 
   bool Exists() const;
+  // Exists, telling "no such file" from "cannot be told": Unknown when the
+  // system cannot say whether the item is there (a folder on its path without
+  // search permission, an input/output error), with the reason in LastError.
+  enum class Presence { Missing, Present, Unknown };
+  Presence Examine();
   bool Directory() const;
   std::string Name() const;
   std::string NativePath() const;
   const std::filesystem::path& Path() const { return path_; }
   // When the item was last written; the epoch when it does not exist.
   Date ModificationDate() const;
+
+  // Makes this folder and each missing folder above it, every new one 0700
+  // (only its owner may enter) whatever the umask; folders already there stay
+  // as they are. False on failure, with the reason in LastError.
+  bool CreateFolder();
 
   // Deletes the file, or the folder when it is empty. False on failure, with
   // the reason in LastError.
@@ -41,7 +52,7 @@ class FolderItem {
   // the permissions 0600.
   std::unique_ptr<TextOutputStream> CreateTextFile(bool ownerOnly = false);
 
-  // Why the last Delete, OpenAsTextFile or CreateTextFile on this item
+  // Why the last Examine, CreateFolder, Delete, OpenAsTextFile or CreateTextFile on this item
   // failed, for the user to read; empty after one that succeeded.
   const std::string& LastError() const { return lastError_; }
 
@@ -49,5 +60,14 @@ class FolderItem {
   std::filesystem::path path_;
   std::string lastError_;
 };
+
+namespace testing {
+
+// For a test of what a program does when a file changes between two reads
+// of it: afterRead runs with the file's path each time OpenAsTextFile has
+// read a file, before the stream is handed over. Empty: nothing (the default).
+void SetFileReadHook(std::function<void(const std::filesystem::path& file)> afterRead);
+
+}  // namespace testing
 
 }  // namespace fw

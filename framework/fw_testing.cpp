@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "framework/fw_application.h"
+#include "framework/fw_folderitem.h"
 #include "framework/fw_shared.h"
 #include "framework/fw_textstreams.h"
 
@@ -16,6 +17,7 @@ void ResetFramework() {
   ReleaseAppObject();
   ResetQuit();
   SetStreamFault(nullptr);
+  SetFileReadHook(nullptr);
   QCoreApplication::sendPostedEvents();
 }
 

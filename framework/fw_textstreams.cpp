@@ -3,6 +3,8 @@
 #include <QSaveFile>
 #include <algorithm>
 
+#include "framework/fw_folderitem.h"
+
 namespace fw {
 namespace {
 
@@ -43,6 +45,10 @@ std::string TextInputStream::ReadAll() {
   return ToUTF8(rest, encoding_);
 }
 
+std::string_view TextInputStream::Unread() const {
+  return EndOfFile() ? std::string_view() : std::string_view(bytes_).substr(position_);
+}
+
 bool TextInputStream::EndOfFile() const { return position_ >= bytes_.size(); }
 
 void TextInputStream::Close() {
@@ -54,8 +60,8 @@ std::unique_ptr<TextOutputStream> TextOutputStream::Create(const std::filesystem
                                                            std::string& whyNot) {
   // The user's configuration folder may not exist yet on a new account; it
   // is made when the first file is written into it, never merely by reading.
-  std::error_code folderError;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), folderError);
+  // Should that fail, the open below says why the file cannot be written.
+  if (file.has_parent_path()) FolderItem(file.parent_path()).CreateFolder();
   auto saveFile = std::make_unique<QSaveFile>(QString::fromStdString(file.string()));
   // Unbuffered, so that Write sees each short write at once (a full disk)
   // and can say why; a buffered QSaveFile may commit a file cut short.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "framework/fw_encoding.h"
 
@@ -21,6 +22,10 @@ class TextInputStream {
   std::string ReadLine();
   // Everything not read yet, line ends included.
   std::string ReadAll();
+  // The bytes not read yet, as they are (no encoding applied) and without a
+  // copy: for a look at them before they are read. Valid until the next
+  // read or Close.
+  std::string_view Unread() const;
   // Whether every line has been read. (Not "EOF": <cstdio> makes that a macro.)
   bool EndOfFile() const;
   void Close();

@@ -1,6 +1,6 @@
 // The data file: each record the reader takes is one line, or lines that
-// follow each other joined where a wrapped write is the only reading (no more
-// fields than written, every joined value whole Base64). Whatever the reader
+// follow each other joined where a wrapped write is the only reading (the
+// five fields written, every joined value whole Base64). Whatever the reader
 // makes of a file, the writer saves one record per line, and reading that
 // back gives the same entries (as UTF-8 text: the writer saves text, so bytes
 // read raw come back converted). And whatever a user typed into the cells
@@ -87,8 +87,8 @@ std::string Field(const std::string& record, size_t field) {
 
 // Each record is the next lines that are not empty, one or more joined; a
 // join only carries on a wrapped user name or password, after a full
-// 76-character piece, into a value of whole Base64 and a record of five
-// fields at most.
+// 76-character piece, into a value of whole Base64 and a record of the five
+// fields the writer writes.
 void CheckRecords(const std::vector<std::string>& lines) {
   const std::vector<std::string> records = store_format::DataRecords(lines);
   size_t next = 0;
@@ -106,7 +106,7 @@ void CheckRecords(const std::vector<std::string>& lines) {
       fuzz::Require(fuzz::IsWholeBase64(Field(joined, field)), "a joined value is whole Base64");
     }
     fuzz::Require(joined == record, "a record is the file's next line, or its next lines joined");
-    if (joins > 0) fuzz::Require(CountTabs(record) + 1 <= 5, "a joined record never has more fields than written");
+    if (joins > 0) fuzz::Require(CountTabs(record) + 1 == 5, "a joined record has the five fields written");
   }
   while (next < lines.size() && lines[next].empty()) ++next;
   fuzz::Require(next == lines.size(), "every line that is not empty is in a record");

@@ -1,9 +1,11 @@
 // The import reader: a file holding a NUL byte or starting with a UTF-16
-// byte-order mark is refused, so no imported cell holds a NUL byte; each line
-// becomes UTF-8 text, the first-line test agrees with the line splitting,
-// splitting keeps every byte of a line, and an imported line exports back to
-// itself.
+// byte-order mark is refused, so no imported cell holds a NUL byte; the test
+// looks at the first line the import reads; each line becomes UTF-8 text, the
+// first-line test agrees with the line splitting, splitting keeps every byte
+// of a line, and an imported line exports back to itself.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "framework/fw_encoding.h"
 #include "fuzz/property.h"
@@ -31,7 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (file.find('\0') != std::string::npos) fuzz::Require(!importText, "a file holding a NUL byte is refused");
   if (bytes.rfind("\xFF\xFE", 0) == 0 || bytes.rfind("\xFE\xFF", 0) == 0)
     fuzz::Require(!importText, "a file starting with a UTF-16 byte-order mark is refused");
-  for (const std::string& raw : fuzz::Lines(bytes, fw::Encoding::None)) {
+  const std::vector<std::string> rawLines = fuzz::Lines(bytes, fw::Encoding::None);
+  fuzz::Require(exchange_format::FirstLine(bytes) == (rawLines.empty() ? "" : rawLines[0]),
+                "the first line tested is the first line imported");
+  for (const std::string& raw : rawLines) {
     const std::string line = exchange_format::ImportText(raw);
     fuzz::Require(fw::IsValidUTF8(line), "an imported line is valid UTF-8");
     if (fw::IsValidUTF8(raw)) fuzz::Require(line == raw, "a UTF-8 line is imported as it is");

@@ -45,8 +45,10 @@ std::string_view WithoutByteOrderMark(std::string_view bytes) {
   return bytes;
 }
 
-bool IsImportFile(const std::string& firstLine) {
-  return fw::CountFields(firstLine, std::string(1, kTab)) == static_cast<int>(kEntryCells);
+std::string_view FirstLine(std::string_view bytes) { return bytes.substr(0, bytes.find_first_of("\r\n")); }
+
+bool IsImportFile(std::string_view firstLine) {
+  return fw::CountFields(std::string(firstLine), std::string(1, kTab)) == static_cast<int>(kEntryCells);
 }
 
 std::vector<std::string> ImportFields(const std::string& line) {

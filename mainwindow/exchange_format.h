@@ -25,9 +25,13 @@ bool IsImportText(std::string_view bytes);
 // is no part of the first line.
 std::string_view WithoutByteOrderMark(std::string_view bytes);
 
+// A file's first line as the line reader gives it: its bytes up to the first
+// CR or LF.
+std::string_view FirstLine(std::string_view bytes);
+
 // Whether a file whose first line (without its line end) is firstLine can be
 // imported: the line has exactly five TAB-separated fields.
-bool IsImportFile(const std::string& firstLine);
+bool IsImportFile(std::string_view firstLine);
 
 // The fields of one imported line (without its line end), split at every TAB:
 // field 1 goes to cell 0 and so on. An empty line has no field.

@@ -1,6 +1,7 @@
 #include "mainwindow/store_format.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "framework/fw_base64.h"
@@ -18,24 +19,24 @@ const std::string kCr = "\r";
 // record; every line of a wrapped value but its last is exactly this long.
 constexpr size_t kOlderBase64Width = 76;
 // The fields the writer writes on each line; a record joined from wrapped
-// lines never has more.
+// lines has exactly these.
 constexpr size_t kWrittenFields = 5;
 
-bool IsBase64Letter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-}
+// A table rather than ranges: a wrapped value of megabytes is looked at
+// letter by letter.
+constexpr std::array<bool, 256> kBase64Letters = [] {
+  std::array<bool, 256> letters{};
+  for (unsigned char c : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"))
+    letters[c] = true;
+  return letters;
+}();
+
+bool IsBase64Letter(char c) { return kBase64Letters[static_cast<unsigned char>(c)]; }
 
 // A line that a wrapped value goes on after: a full width of Base64 letters.
 // Padding ends a value, so a piece that holds "=" is its last.
 bool IsFullWrappedPiece(std::string_view piece) {
   return piece.size() == kOlderBase64Width && std::all_of(piece.begin(), piece.end(), IsBase64Letter);
-}
-
-// Whether text can be a wrapped value's next piece: not empty, letters with
-// "=" padding at most.
-bool IsBase64Piece(std::string_view text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char c) { return IsBase64Letter(c) || c == '='; });
 }
 
 // Whether a value joined from wrapped pieces is whole Base64, as a writer
@@ -46,8 +47,6 @@ bool IsWholeBase64(std::string_view value) {
   return value.size() - letters <= 2 &&
          std::all_of(value.begin(), value.begin() + static_cast<std::ptrdiff_t>(letters), IsBase64Letter);
 }
-
-std::string_view FirstField(std::string_view line) { return line.substr(0, line.find('\t')); }
 
 std::string_view LastField(std::string_view line) {
   size_t tab = line.rfind('\t');
@@ -146,51 +145,55 @@ std::string OnOneLine(const std::string& text) {
   return line;
 }
 
-// Whether nextLine may carry on a record whose lines so far end in lastLine,
-// as an older writer's wrapped Base64 made it: only while the record's last
-// field is its user name (field 2) or password (field 3), lastLine ends in a
-// full wrapped piece and nextLine begins with Base64.
-bool GoesOn(size_t fieldsSoFar, std::string_view lastLine, std::string_view nextLine) {
-  return IsFullWrappedPiece(LastField(lastLine)) && (fieldsSoFar == 2 || fieldsSoFar == 3) &&
-         IsBase64Piece(FirstField(nextLine));
-}
-
 // How many lines, from lines[first] on, make one record. More than one only
 // where a wrapped write is the only reading of them: each line carries on a
-// full 76-character piece, every value it completes is whole Base64 and the
-// record has no more fields than the writer writes. A line that breaks one of
-// these rules begins a record of its own, as the format reads it.
+// user name (field 2) or password (field 3) after a full 76-character piece,
+// every value it completes is whole Base64 and the record it completes has
+// exactly the fields the writer writes. Lines that break one of these rules
+// are records of their own, as the format reads them.
+//
+// Every piece of a value but its last is a full piece, 76 letters, so a value
+// is whole exactly when its last piece is: each line is looked at once, however
+// many lines the value runs over.
 size_t RecordLines(const std::vector<std::string>& lines, size_t first) {
-  size_t next = first + 1;
   // Most lines end in a short field: no need to count their fields.
-  if (next == lines.size() || !IsFullWrappedPiece(LastField(lines[first]))) return 1;
+  if (first + 1 == lines.size() || !IsFullWrappedPiece(LastField(lines[first]))) return 1;
   size_t fields = CountTabs(lines[first]) + 1;
-  // The record's last field so far, over the lines it was wrapped across.
-  std::string value(LastField(lines[first]));
-  for (; next < lines.size() && GoesOn(fields, lines[next - 1], lines[next]); ++next) {
+  size_t next = first + 1;
+  // Here the record so far ends in a full piece of its last field.
+  for (; next < lines.size() && (fields == 2 || fields == 3); ++next) {
     const std::string_view line = lines[next];
-    fields += CountTabs(line);
-    value += FirstField(line);
-    if (fields > kWrittenFields || !IsWholeBase64(value)) break;
-    if (line.find('\t') != std::string_view::npos) value = LastField(line);
+    if (IsFullWrappedPiece(line)) continue;  // the value goes on past this line too
+    // The value's last piece, then the record's further fields.
+    const size_t tab = line.find('\t');
+    const size_t tabs = tab == std::string_view::npos ? 0 : 1 + CountTabs(line.substr(tab + 1));
+    if (!IsWholeBase64(line.substr(0, tab)) || fields + tabs > kWrittenFields) break;
+    fields += tabs;
+    if (!IsFullWrappedPiece(LastField(line))) {
+      ++next;
+      break;
+    }
   }
-  return next - first;
+  return fields == kWrittenFields ? next - first : 1;
 }
 
 std::string JoinedLines(const std::vector<std::string>& lines, size_t first, size_t count) {
+  size_t size = 0;
+  for (size_t i = first; i < first + count; ++i) size += lines[i].size();
   std::string record;
+  record.reserve(size);
   for (size_t i = first; i < first + count; ++i) record += lines[i];
   return record;
 }
 
 // The Base64 of the master password: line 4, and the lines after it that
 // carry on a wrapped value, as long as the value stays whole Base64. Any other
-// line past the fourth is no part of the file.
+// line past the fourth is no part of the file. As in a data record, every
+// piece before the last is a full one, so only the line added needs a look.
 std::string MasterPasswordBase64(const std::vector<std::string>& lines) {
   std::string encoded = lines.size() >= 4 ? lines[3] : "";
-  for (size_t next = 4; next < lines.size() && IsFullWrappedPiece(lines[next - 1]) && IsBase64Piece(lines[next]);
-       ++next) {
-    if (!IsWholeBase64(encoded + lines[next])) break;
+  for (size_t next = 4;
+       next < lines.size() && IsFullWrappedPiece(lines[next - 1]) && IsWholeBase64(lines[next]); ++next) {
     encoded += lines[next];
   }
   return encoded;

@@ -7,7 +7,7 @@
 // the Base64 that older writers wrapped at 76 characters over several lines,
 // but join a line to the one before only where such a wrapped write is the
 // only reading: the piece before is exactly 76 characters, the joined value is
-// whole Base64 and a joined data record has no more than five fields.
+// whole Base64 and a joined data record has the five fields the writer writes.
 #include <cstdint>
 #include <string>
 #include <vector>

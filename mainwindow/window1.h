@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/store_errors.h"
 #include "controls/splitview.h"
 #include "controls/typeaheadlistbox.h"
 #include "framework/fw_controls.h"
 #include "framework/fw_window.h"
+#include "mainwindow/store_files.h"
 
 // The main window: the entry list on the left, the selected entry's editor on
 // the right, the status band above and the command band below. Reached

@@ -6,43 +6,15 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/store_errors.h"
 #include "framework/fw_application.h"
-#include "framework/fw_attempt.h"
 #include "framework/fw_dialogs.h"
 #include "framework/fw_files.h"
 #include "framework/fw_listbox.h"
 #include "framework/fw_shared.h"
 #include "framework/fw_strings.h"
+#include "mainwindow/store_files.h"
 #include "mainwindow/store_format.h"
 #include "mainwindow/window1.h"
-
-namespace {
-
-const char* const kPrefsFileName = "Kavro2.prefs";
-const char* const kDataFileName = "Kavro2.data";
-
-fw::FolderItem StoreFile(const char* name) { return fw::SpecialFolder::Preferences().Child(name); }
-
-// Replaces the file with the text that content gives, or leaves it as it was.
-// Any error on the way, memory running out among them, is a failed save like
-// a full disk: the stream, dropped before its Close, keeps the previous file.
-std::optional<StoreWriteFailure> WriteWhole(fw::FolderItem file, const std::function<std::string()>& content) {
-  std::optional<StoreWriteFailure> failure;
-  std::optional<std::string> failed = fw::Attempt([&] {
-    auto stream = file.CreateTextFile(true);
-    if (!stream) {
-      failure = StoreWriteFailure{file, file.LastError()};
-      return;
-    }
-    stream->Write(content());
-    if (!stream->Close()) failure = StoreWriteFailure{file, stream->LastError()};
-  });
-  if (failed) return StoreWriteFailure{file, *failed};
-  return failure;
-}
-
-}  // namespace
 
 void Window1::Event_Open() {
   loadPrefs();
@@ -91,31 +63,30 @@ bool Window1::Event_CancelClose(bool appQuitting) {
 
 void Window1::loadPrefs() {
   App& app = fw::Shared<App>();
-  fw::FolderItem prefsFile = StoreFile(kPrefsFileName);
-  if (prefsFile.Exists()) {
-    // Every line: a long master password from an older writer goes on past line 4.
-    bool read = ReadStoreFile(prefsFile, fw::Encodings::None, [&](const std::vector<std::string>& lines) {
-      store_format::Prefs prefs = store_format::ReadPrefs(lines);
-      Top(prefs.wTop);
-      Left(prefs.wLeft);
-      Width(prefs.wWidth);
-      Height(prefs.wHeight);
-      // Geometry from another screen layout (a monitor since unplugged) or
-      // edited by hand opens where the user sees and reaches all of it.
-      KeepOnScreen();
-      // A list collapsed at close comes back 0 wide; no save writes less.
-      ListBox1->Width(std::max(0, prefs.liWidth));
-      // The panes laid out again from the list's restored width. (Widening
-      // the window by a pixel would do it too, but that pixel would be saved
-      // and the window grow run after run.)
-      Splitview1->AdjustSubviews();
-      app.whatToCopy = prefs.whatToCopy;
-      app.clearPswd = prefs.clearPswd;
-      app.showPswd = prefs.showPswd;
-      app.pswd = prefs.pswd;
-    });
-    if (!read) return;
-  } else {
+  // Every line: a long master password from an older writer goes on past line 4.
+  StoreRead prefsRead =
+      ReadStoreFile(StoreFile(kPrefsFileName), fw::Encodings::None, [&](const std::vector<std::string>& lines) {
+        store_format::Prefs prefs = store_format::ReadPrefs(lines);
+        Top(prefs.wTop);
+        Left(prefs.wLeft);
+        Width(prefs.wWidth);
+        Height(prefs.wHeight);
+        // Geometry from another screen layout (a monitor since unplugged) or
+        // edited by hand opens where the user sees and reaches all of it.
+        KeepOnScreen();
+        // A list collapsed at close comes back 0 wide; no save writes less.
+        ListBox1->Width(std::max(0, prefs.liWidth));
+        // The panes laid out again from the list's restored width. (Widening
+        // the window by a pixel would do it too, but that pixel would be saved
+        // and the window grow run after run.)
+        Splitview1->AdjustSubviews();
+        app.whatToCopy = prefs.whatToCopy;
+        app.clearPswd = prefs.clearPswd;
+        app.showPswd = prefs.showPswd;
+        app.pswd = prefs.pswd;
+      });
+  if (prefsRead == StoreRead::Unreadable) return;
+  if (prefsRead == StoreRead::Missing) {
     app.pswd = "7294";
     app.clearPswd = "yes";
     app.whatToCopy = "pswd";
@@ -123,22 +94,20 @@ void Window1::loadPrefs() {
   }
 
   fw::FolderItem dataFile = StoreFile(kDataFileName);
-  if (dataFile.Exists()) {
-    bool read = ReadStoreFile(dataFile, fw::Encodings::UTF8, [&](const std::vector<std::string>& lines) {
-      AppendEntries(store_format::ReadData(lines));
-      fw::Date saved = dataFile.ModificationDate();
-      lastUpdated->Text(saved.LongDate() + ", " + saved.LongTime());
-      counter->Text(fw::Str(ListBox1->ListCount()));
-    });
-    if (!read) return;
-  }
+  StoreRead dataRead = ReadStoreFile(dataFile, fw::Encodings::UTF8, [&](const std::vector<std::string>& lines) {
+    AppendEntries(store_format::ReadData(lines));
+    fw::Date saved = dataFile.ModificationDate();
+    lastUpdated->Text(saved.LongDate() + ", " + saved.LongTime());
+    counter->Text(fw::Str(ListBox1->ListCount()));
+  });
+  if (dataRead == StoreRead::Unreadable) return;
   storeReadWhole = true;
 }
 
 std::optional<StoreWriteFailure> Window1::savePrefs() {
   // The entries first: a preferences file is never saved ahead of them.
   auto entries = [this] { return store_format::WriteData(ListBox1->Rows()); };
-  if (auto failure = WriteWhole(StoreFile(kDataFileName), entries)) return failure;
+  if (auto failure = WriteStoreFile(StoreFile(kDataFileName), entries)) return failure;
   auto settings = [this] {
     App& app = fw::Shared<App>();
     store_format::Prefs prefs;
@@ -153,5 +122,5 @@ std::optional<StoreWriteFailure> Window1::savePrefs() {
     prefs.pswd = app.pswd;
     return store_format::WritePrefs(prefs);
   };
-  return WriteWhole(StoreFile(kPrefsFileName), settings);
+  return WriteStoreFile(StoreFile(kPrefsFileName), settings);
 }

@@ -13,6 +13,7 @@
 #include "app/startup.h"
 #include "framework/fw_date.h"
 #include "framework/fw_dialogs.h"
+#include "framework/fw_folderitem.h"
 #include "framework/fw_shared.h"
 #include "mainwindow/window1.h"
 #include "support/child_process.h"
@@ -216,6 +217,38 @@ TEST_F(ImportTest, AUtf16FileOrOneHoldingANulByteIsTheWrongFileType) {
   }
   EXPECT_EQ(window->counter->Text(), "2");
   EXPECT_EQ(window->lastUpdated->Text(), "before the import");
+}
+
+// The file is read once, so the bytes tested are the bytes imported: a file
+// replaced right after the import read it (as the framework's read hook does
+// here) cannot slip bytes past the test, nor have good bytes refused.
+TEST_F(ImportTest, AFileReplacedAfterItWasReadIsImportedAsReadOrRefusedAsRead) {
+  const std::string good = "Bank\tanna\ts3cret\thttps://bank.example\tpin\n";
+  const std::string withNul = good + std::string("Nul\t\0\t\t\t\n", 9);
+  struct Case {
+    const char* what;
+    std::string read, replacement;
+    std::vector<std::string> messages;
+    std::vector<Row> rows;
+  };
+  const Case cases[] = {
+      {"a NUL byte read, good bytes after", withNul, good, {"Wrong file type!"}, {}},
+      {"good bytes read, a NUL byte after", good, withNul, {Added(1)},
+       {{"Bank", "anna", "s3cret", "https://bank.example", "pin"}}},
+  };
+  const fs::path file = Desktop() / "import.txt";
+  for (const Case& c : cases) {
+    List().DeleteAllRows();
+    dialogs.messages.clear();
+    WriteBytes(file, c.read);
+    fw::testing::SetFileReadHook([&](const fs::path& read) {
+      if (read == file) WriteBytes(file, c.replacement);
+    });
+    ImportFrom(file);
+    fw::testing::SetFileReadHook(nullptr);
+    EXPECT_EQ(dialogs.Texts(), c.messages) << c.what;
+    EXPECT_EQ(Rows(), c.rows) << c.what;
+  }
 }
 
 TEST_F(ImportTest, AUtf8ByteOrderMarkIsNoPartOfTheFirstDescription) {

@@ -1,15 +1,20 @@
 // A store file that is no regular file (a FIFO left where Kavro2.prefs or
 // Kavro2.data belongs): opening one for reading would wait for a writer that
-// never comes, before any window or after the password. The run instead says
-// which file it cannot read and why, and ends without writing either file.
+// never comes, before any window or after the password. A store file that
+// cannot even be examined (a folder on its path without search permission)
+// must not look absent either. In both the run instead says which file it
+// cannot read and why, and ends without writing either file.
 // Each run goes in a child, so that a hang fails the test rather than the suite.
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "app/app.h"
 #include "framework/fw_application.h"
 #include "support/child_process.h"
 #include "support/program_fixture.h"
@@ -63,6 +68,56 @@ TEST_F(StoreSpecialFileTest, AFifoForEitherStoreFileEndsTheRunAtOnceWithoutWriti
     const auto written = std::count_if(fs::directory_iterator(PreferencesDir()), fs::directory_iterator(),
                                        [](const fs::directory_entry& e) { return e.path().filename() != "Kavro2.lock"; });
     EXPECT_EQ(written, 2);
+  }
+}
+
+// Were the file taken for absent, the run would welcome a first run, open an
+// empty list with the default password, and its save at close would fail or
+// replace the store. As nobody, for whom permission bits count.
+TEST_F(StoreSpecialFileTest, AStoreFileThatCannotBeExaminedEndsTheRunWithoutWritingEither) {
+  const fs::path locked = HomeDir() / "locked";
+  struct Case {
+    const char* what;
+    fs::path file;     // the store file that cannot be examined
+    bool promptFirst;  // the data file is read only once the password is given
+    std::function<void()> lockOut;
+  };
+  const Case cases[] = {
+      {"the Preferences folder without search permission", PrefsFile(), false,
+       [&] { WriteBytes(DataFile(), kData); }},
+      {"the data file reached through a folder without search permission", DataFile(), true,
+       [&] {
+         fs::create_directories(locked);
+         WriteBytes(locked / "Kavro2.data", kData);
+         fs::create_symlink(locked / "Kavro2.data", DataFile());
+         ::chmod(locked.c_str(), 0600);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(PreferencesDir());
+    fs::create_directories(PreferencesDir());
+    WriteBytes(PrefsFile(), kPrefs);
+    c.lockOut();
+    if (c.file == PrefsFile()) ::chmod(PreferencesDir().c_str(), 0600);
+
+    kavro::testing::RunAsNobody({PreferencesDir().parent_path(), PreferencesDir(), HomeDir(), RuntimeDir()}, [&] {
+      App& app = StartProgram();
+      ASSERT_EQ(PromptIsOpen(), c.promptFirst);
+      if (c.promptFirst) EnterPassword("s3cret");
+      EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Kavro cannot read the file \"" + c.file.string() +
+                                                          "\": Permission denied.\r\r" +
+                                                          "Kavro will quit now and leave the file as it is."});
+      EXPECT_TRUE(app.storeUnreadable);
+      EXPECT_TRUE(fw::HasQuit());
+      EXPECT_EQ(fw::ExitStatus(), 1);
+    });
+
+    ::chmod(PreferencesDir().c_str(), 0700);
+    ::chmod(locked.c_str(), 0700);
+    EXPECT_EQ(ReadBytes(PrefsFile()), kPrefs);
+    EXPECT_EQ(ReadBytes(DataFile()), kData);
+    EXPECT_EQ(std::distance(fs::directory_iterator(PreferencesDir()), fs::directory_iterator()), 2);
   }
 }
 

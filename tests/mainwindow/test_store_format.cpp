@@ -211,9 +211,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"JoinWouldGiveMoreFieldsThanTheWriterWrites",
                                "A\t" + kFullWidth + "\rabcd\tdQ==\tcA==\thttp://x\tn\r",
                                {{"A", Repeat("x", 57), "", "", ""}, {"abcd", "u", "p", "http://x", "n"}}},
-                      ReadCase{"WrappedValueGoesOnUntilALineThatCannotCarryItOn",
+                      ReadCase{"WrappedValueGoesOnUntilTheRecordIsWhole",
+                               "A\t" + kFullWidth + "\r" + kFullWidth + "\tcA==\thttp://a\tn\r" +
+                                   "Google\tYm9i\tcHc=\thttp://google.com\t\r",
+                               {{"A", Repeat("x", 114), "p", "http://a", "n"},
+                                {"Google", "bob", "pw", "http://google.com", ""}}},
+                      // A writer that wraps writes five fields: lines that would join into
+                      // a shorter record are records of their own, however they look.
+                      ReadCase{"TwoFieldsBeforeAShortLineAreNotJoined",
+                               "Bank\t" + kFullWidth + "\rMail\teA==\teQ==\r",
+                               {{"Bank", Repeat("x", 57), "", "", ""}, {"Mail", "x", "y", "", ""}}},
+                      ReadCase{"TwoFieldsBeforeALineWithoutTabAreNotJoined",
+                               "Bank\t" + kFullWidth + "\rMail\r",
+                               {{"Bank", Repeat("x", 57), "", "", ""}, {"Mail", "", "", "", ""}}},
+                      ReadCase{"ThreeFieldsBeforeAShortLineAreNotJoined",
+                               "Bank\tdQ==\t" + kFullWidth + "\rMail\teA==\r",
+                               {{"Bank", "u", Repeat("x", 57), "", ""}, {"Mail", "x", "", "", ""}}},
+                      ReadCase{"ShortRecordOverFullPiecesIsNotJoined",
                                "A\t" + kFullWidth + "\r" + kFullWidth + "\rGoogle\tYm9i\tcHc=\thttp://google.com\t\r",
-                               {{"A", Repeat("x", 114), "", "", ""},
+                               {{"A", Repeat("x", 57), "", "", ""},
+                                {kFullWidth, "", "", "", ""},
                                 {"Google", "bob", "pw", "http://google.com", ""}}},
                       ReadCase{"PasswordWrappedWithCrOnly",
                                "Forum\tdQ==\t" + kLongPasswordBase64.substr(0, 76) + "\r" +

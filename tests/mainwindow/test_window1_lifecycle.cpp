@@ -1,6 +1,8 @@
 // The main window's life: the first run's defaults, the geometry restored and
 // recorded, the labels and the eye after loading, and closing, which saves
 // only once the master password was accepted.
+#include <sys/stat.h>
+
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -219,6 +221,43 @@ TEST_F(Window1Test, AFirstRunClosedAfterThePasswordSavesTheDefaults) {
   CloseBox(w);
   EXPECT_EQ(ReadBytes(PrefsFile()), geometry + "\r" + std::to_string(listWidth) + "\rpswd\tyes\tyes\rNzI5NA==\r");
   EXPECT_EQ(ReadBytes(DataFile()), "");
+}
+
+// A new account has no configuration folder yet, nor perhaps the folder it
+// lies in: the first save makes what is missing, and what it makes is the
+// owner's alone whatever the umask, so that no other local user can put a
+// store file of their own in place of the owner's. A folder that was there
+// keeps its permissions.
+TEST_F(Window1Test, TheFoldersTheFirstSaveMakesAreTheOwnersAloneWhateverTheUmask) {
+  const std::filesystem::path config = PreferencesDir() / "kavro";
+  auto mode = [](const std::filesystem::path& item) {
+    struct stat status {};
+    EXPECT_EQ(::stat(item.c_str(), &status), 0) << item;
+    return status.st_mode & 07777;
+  };
+  struct Case {
+    mode_t umask;
+    bool parentThere;
+  };
+  for (const Case& c : {Case{00, false}, Case{022, false}, Case{0277, false}, Case{00, true}}) {
+    SCOPED_TRACE(testing::Message() << "umask " << std::oct << c.umask << (c.parentThere ? ", parent there" : ""));
+    std::filesystem::remove_all(PreferencesDir());
+    if (c.parentThere) {
+      std::filesystem::create_directory(PreferencesDir());
+      ::chmod(PreferencesDir().c_str(), 0751);
+    }
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.string()));
+    const mode_t before = ::umask(c.umask);
+    Window1& w = Open();
+    CloseBox(w);
+    ::umask(before);
+
+    EXPECT_EQ(mode(PreferencesDir()), c.parentThere ? 0751u : 0700u);
+    EXPECT_EQ(mode(config), 0700u);
+    EXPECT_EQ(mode(config / "Kavro2.prefs"), 0600u);
+    EXPECT_EQ(mode(config / "Kavro2.data"), 0600u);
+    NextRun();
+  }
 }
 
 struct LabelCase {
