@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <vector>
 
 namespace fw {
 namespace {
@@ -16,30 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Why(int error) { return std::strerror(error); }
-
-// Creates the folder and the parents it lacks, each owner-only: the folder
-// will hold the store, and an umask (000) must not open it to others.
-bool MakeFolder(const fs::path& folder, std::string& reason) {
-  std::vector<fs::path> missing;
-  struct stat st {};
-  for (fs::path p = folder; !p.empty() && stat(p.c_str(), &st) != 0; p = p.parent_path()) {
-    if (errno != ENOENT) {
-      reason = Why(errno);
-      return false;
-    }
-    missing.push_back(p);
-    if (p == p.parent_path()) break;
-  }
-  for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
-    if (mkdir(it->c_str(), 0700) == 0) {
-      chmod(it->c_str(), 0700);
-    } else if (errno != EEXIST) {
-      reason = Why(errno);
-      return false;
-    }
-  }
-  return true;
-}
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
@@ -77,7 +52,11 @@ int OpenLockFile(const fs::path& path, std::string& reason) {
 }  // namespace
 
 RunLock::RunLock(const FolderItem& folder, const std::string& name) : file_(folder.Child(name + ".lock")) {
-  if (!MakeFolder(folder.Path(), reason_)) return;
+  // The folder will hold the store: made owner-only whatever the umask.
+  if (FolderItem made = folder; !made.CreateFolder()) {
+    reason_ = made.LastError();
+    return;
+  }
   const fs::path& path = file_.Path();
   // A few rounds: another start may replace a foreign file between our open
   // and our lock; the lock counts only on the file that the name names.

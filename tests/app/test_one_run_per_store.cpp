@@ -249,20 +249,41 @@ TEST_F(OneRunPerStoreTest, ALinkInTheLocksPlaceIsNotFollowed) {
   EXPECT_EQ(ReadBytes(elsewhere), "kept");
 }
 
-// Without a lock a second start could not be kept out: no run goes on unguarded.
+// Without a lock a second start could not be kept out: no run goes on
+// unguarded. Where the folder itself is not one, the store's own file is what
+// the user is told of.
 TEST_F(OneRunPerStoreTest, AStoreThatCannotBeLockedIsNotWorkedOn) {
-  fs::remove_all(PreferencesDir());
-  WriteBytes(PreferencesDir(), "a file where the folder should be");
+  const fs::path lock = PreferencesDir() / "Kavro2.lock";
+  const std::string cannotLock = "message (buttons 0): Kavro cannot lock the file \"" + lock.string() +
+                                 "\": Is a directory.\r\rKavro will quit now, so that no other Kavro works on the "
+                                 "same entries at the same time.\n";
+  const std::string cannotRead = "message (buttons 0): Kavro cannot read the file \"" +
+                                 (PreferencesDir() / "Kavro2.prefs").string() +
+                                 "\": Not a directory.\r\rKavro will quit now and leave the file as it is.\n";
+  struct Case {
+    const char* what;
+    std::function<void()> block;
+    const std::string& report;
+  };
+  const Case cases[] = {
+      {"a folder in the lock's place", [&] { fs::create_directories(lock / "inside"); }, cannotLock},
+      {"a file in the folder's place", [&] { WriteBytes(PreferencesDir(), "a file where the folder should be"); },
+       cannotRead},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(PreferencesDir());
+    c.block();
+    const auto before = fs::status(PreferencesDir()).type();
 
-  ChildOutcome start = SecondStart();
+    ChildOutcome start = SecondStart();
 
-  ASSERT_TRUE(start.exited) << start.Describe();
-  EXPECT_EQ(start.status, 1);
-  EXPECT_EQ(start.report, "message (buttons 0): Kavro cannot lock the file \"" +
-                              (PreferencesDir() / "Kavro2.lock").string() +
-                              "\": Not a directory.\r\rKavro will quit now, so that no other Kavro works on the "
-                              "same entries at the same time.\n");
-  EXPECT_EQ(ReadBytes(PreferencesDir()), "a file where the folder should be");
+    ASSERT_TRUE(start.exited) << start.Describe();
+    EXPECT_EQ(start.status, 1);
+    EXPECT_EQ(start.report, c.report);
+    EXPECT_EQ(fs::status(PreferencesDir()).type(), before);
+    EXPECT_FALSE(fs::exists(PreferencesDir() / "Kavro2.prefs"));
+  }
 }
 
 // A first start, before any save, under a umask that takes nothing away.

@@ -29,6 +29,12 @@ const std::string kData = "Bank\tYWxpY2U=\tczNjcmV0\thttps://bank.example\t\r";
 
 class StoreSpecialFileTest : public kavro::testing::ProgramTest {};
 
+// The files in the folder, but the run's lock that every start leaves there.
+long FilesBesideTheLock(const fs::path& folder) {
+  return std::count_if(fs::directory_iterator(folder), fs::directory_iterator(),
+                       [](const fs::directory_entry& e) { return e.path().filename() != "Kavro2.lock"; });
+}
+
 TEST_F(StoreSpecialFileTest, AFifoForEitherStoreFileEndsTheRunAtOnceWithoutWritingEither) {
   struct Case {
     const char* file;
@@ -64,10 +70,7 @@ TEST_F(StoreSpecialFileTest, AFifoForEitherStoreFileEndsTheRunAtOnceWithoutWriti
                               "Kavro will quit now and leave the file as it is.\nquit\n");
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_EQ(ReadBytes(other), otherBytes);
-    // Nothing beside them but the run's lock.
-    const auto written = std::count_if(fs::directory_iterator(PreferencesDir()), fs::directory_iterator(),
-                                       [](const fs::directory_entry& e) { return e.path().filename() != "Kavro2.lock"; });
-    EXPECT_EQ(written, 2);
+    EXPECT_EQ(FilesBesideTheLock(PreferencesDir()), 2);
   }
 }
 
@@ -117,7 +120,7 @@ TEST_F(StoreSpecialFileTest, AStoreFileThatCannotBeExaminedEndsTheRunWithoutWrit
     ::chmod(locked.c_str(), 0700);
     EXPECT_EQ(ReadBytes(PrefsFile()), kPrefs);
     EXPECT_EQ(ReadBytes(DataFile()), kData);
-    EXPECT_EQ(std::distance(fs::directory_iterator(PreferencesDir()), fs::directory_iterator()), 2);
+    EXPECT_EQ(FilesBesideTheLock(PreferencesDir()), 2);
   }
 }
 
