@@ -5,6 +5,7 @@ with xdotool; the close box is the window manager's WM_DELETE_WINDOW message,
 sent through libX11 (there is no window manager on the virtual display).
 """
 
+import contextlib
 import ctypes
 import os
 import subprocess
@@ -227,12 +228,19 @@ class WindowManager:
             self.proc.terminate()
             self.proc.wait(10)
 
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
 
 def window_manager_if_asked():
-    """A WindowManager when the runner asked for one, else None."""
+    """For a with statement: a WindowManager when the runner asked for one,
+    else nothing."""
     wanted = os.environ.get("KAVRO_E2E_WM", "")
     if not wanted:
-        return None
+        return contextlib.nullcontext()
     if wanted != "openbox":
         raise Failure(f"unknown window manager {wanted!r}")
     return WindowManager()

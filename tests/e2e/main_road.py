@@ -214,9 +214,5 @@ def main():
 
 
 if __name__ == "__main__":
-    wm = window_manager_if_asked()
-    try:
+    with window_manager_if_asked():
         sys.exit(main())
-    finally:
-        if wm:
-            wm.stop()

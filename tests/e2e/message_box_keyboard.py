@@ -19,7 +19,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from desktop import (Atspi, Failure, Program, click, find, has_state, key,
+from desktop import (Atspi, Program, click, find, has_state, key,
                      message_boxes, run_session, type_text,
                      window_manager_if_asked, x_window_of)
 from main_road import main_window, the_list
@@ -83,14 +83,10 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     exe = os.path.abspath(sys.argv[1])
-    wm = window_manager_if_asked()
-    try:
-        with tempfile.TemporaryDirectory(prefix="kavro-e2e-") as tmp:
-            run_session("message boxes", Program(exe, Path(tmp), write_store),
-                        session)
-    finally:
-        if wm:
-            wm.stop()
+    with window_manager_if_asked(), \
+            tempfile.TemporaryDirectory(prefix="kavro-e2e-") as tmp:
+        run_session("message boxes", Program(exe, Path(tmp), write_store),
+                    session)
     print("message box keyboard: after the delete question, the export result "
           "and the change-password error the keyboard was back in the list")
     return 0

@@ -226,13 +226,9 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     exe = os.path.abspath(sys.argv[1])
-    wm = WindowManager()
-    try:
-        with tempfile.TemporaryDirectory(prefix="kavro-e2e-") as tmp:
-            run_session("window kinds", Program(exe, Path(tmp), prepare),
-                        session)
-    finally:
-        wm.stop()
+    with WindowManager(), \
+            tempfile.TemporaryDirectory(prefix="kavro-e2e-") as tmp:
+        run_session("window kinds", Program(exe, Path(tmp), prepare), session)
     print("window kinds: each window's size hints, Motif hints and the "
           "actions openbox offers are the window's kind; the about window "
           "stays above the prompt after a click on it and after the unlock")

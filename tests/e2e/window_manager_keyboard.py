@@ -65,16 +65,13 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     exe = os.path.abspath(sys.argv[1])
-    wm = WindowManager()
-    try:
-        with tempfile.TemporaryDirectory(prefix="kavro-e2e-") as tmp:
-            for step, session in (("Ctrl+K", preferences_by_keyboard),
-                                  ("Change password", change_password_from_the_menu)):
-                home = Path(tmp) / step.replace(" ", "-").replace("+", "")
-                home.mkdir()
-                run_session(step, Program(exe, home, write_store), session)
-    finally:
-        wm.stop()
+    with WindowManager(), \
+            tempfile.TemporaryDirectory(prefix="kavro-e2e-") as tmp:
+        for step, session in (("Ctrl+K", preferences_by_keyboard),
+                              ("Change password", change_password_from_the_menu)):
+            home = Path(tmp) / step.replace(" ", "-").replace("+", "")
+            home.mkdir()
+            run_session(step, Program(exe, home, write_store), session)
     print("window manager keyboard: the preferences and the change-password "
           "window opened from a new run's prompt took the keyboard; Escape "
           "closed them and left the prompt")
