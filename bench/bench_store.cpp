@@ -159,15 +159,10 @@ void BareReadSplit(benchmark::State& state) {
   }
 }
 
-// Loads both files into the main window's empty list, as unlocking does; one
-// pass before the timed ones touches the memory.
-void Load(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  WriteStore(count);
-  Window1& window = *TheProgram().window;
+// Loads the store files into the main window's empty list, as unlocking does,
+// after one pass that is not timed and touches the memory.
+void TimeLoads(benchmark::State& state, Window1& window) {
   EmptyList(window);
-  ResetPeakMemory();
-  const double before = MemoryMB("VmRSS:");
   window.loadPrefs();
   for (auto _ : state) {
     state.PauseTiming();
@@ -175,6 +170,15 @@ void Load(benchmark::State& state) {
     state.ResumeTiming();
     window.loadPrefs();
   }
+}
+
+void Load(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  WriteStore(count);
+  Window1& window = *TheProgram().window;
+  ResetPeakMemory();
+  const double before = MemoryMB("VmRSS:");
+  TimeLoads(state, window);
   ReportPeak(state, before);
   if (window.ListBox1->ListCount() != count) state.SkipWithError("not every entry was loaded");
 }
@@ -229,20 +233,11 @@ void WriteLongUserName(int bytes, bool wrapped) {
       << "Long\t" + fw::EncodeBase64(userName, wrapped ? 76 : 0) + "\tcGFzcw==\thttps://long.example\t\r";
 }
 
-// Loads that store into the main window's empty list, after one pass that is
-// not timed.
 void LoadLongUserName(benchmark::State& state, bool wrapped) {
   const int bytes = static_cast<int>(state.range(0));
   WriteLongUserName(bytes, wrapped);
   Window1& window = *TheProgram().window;
-  EmptyList(window);
-  window.loadPrefs();
-  for (auto _ : state) {
-    state.PauseTiming();
-    EmptyList(window);
-    state.ResumeTiming();
-    window.loadPrefs();
-  }
+  TimeLoads(state, window);
   if (window.ListBox1->ListCount() != 1 || window.ListBox1->Cell(0, 1).size() != static_cast<size_t>(bytes))
     state.SkipWithError("the entry was not loaded whole");
 }

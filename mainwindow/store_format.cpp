@@ -31,7 +31,9 @@ constexpr std::array<bool, 256> kBase64Letters = [] {
   return letters;
 }();
 
-bool IsBase64Letter(char c) { return kBase64Letters[static_cast<unsigned char>(c)]; }
+// A lambda, not a function: the checks below pass it to std::all_of, which
+// inlines a lambda but calls through a function's pointer for every letter.
+constexpr auto IsBase64Letter = [](char c) { return kBase64Letters[static_cast<unsigned char>(c)]; };
 
 // A line that a wrapped value goes on after: a full width of Base64 letters.
 // Padding ends a value, so a piece that holds "=" is its last.

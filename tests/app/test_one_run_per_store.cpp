@@ -66,10 +66,7 @@ class OneRunPerStoreTest : public kavro::testing::ProgramTest {
             report += PromptIsOpen() ? "event loop, prompt open\n" : "event loop\n";
             fw::Quit();
           });
-          int argc = 1;
-          char name[] = "kavro2";
-          char* argv[] = {name, nullptr};
-          const int status = ::Main(argc, argv);
+          const int status = RunMain();
           for (const auto& m : dialogs.messages)
             report += "message (buttons " + std::to_string(m.buttons) + "): " + m.text + "\n";
           return status;

@@ -50,11 +50,8 @@ class ProcessSignalTest : public ProgramTest {
   ChildOutcome RunProgram(const std::function<void()>& before, const std::function<void()>& whileRunning) {
     return kavro::testing::RunInChild([&](std::string& report) {
       before();
-      int argc = 1;
-      char name[] = "kavro2";
-      char* argv[] = {name, nullptr};
       QTimer::singleShot(0, whileRunning);
-      int status = ::Main(argc, argv);
+      int status = RunMain();
       for (const auto& m : dialogs.messages) report += "message: " + m.text + "\n";
       return status;
     });
@@ -172,10 +169,7 @@ TEST_F(ProcessSignalTest, AQuitSignalClosesAnOpenModalWindowThenSaves) {
             fw::Dispatch(c.open);
             report += "the window returned\n";
           });
-          int argc = 1;
-          char name[] = "kavro2";
-          char* argv[] = {name, nullptr};
-          return ::Main(argc, argv);
+          return RunMain();
         },
         std::chrono::seconds(20));
 
@@ -211,10 +205,7 @@ TEST_F(ProcessSignalTest, AQuitSignalAnswersTheFailedSaveQuestionWithQuit) {
             UnlockAndAdd(std::string(200, 'x'));
             c.close();
           });
-          int argc = 1;
-          char name[] = "kavro2";
-          char* argv[] = {name, nullptr};
-          return ::Main(argc, argv);
+          return RunMain();
         },
         std::chrono::seconds(20));
 
@@ -244,10 +235,7 @@ TEST_F(ProcessSignalTest, AQuitSignalIgnoredAtStartStaysIgnored) {
               fw::Quit();
             });
           });
-          int argc = 1;
-          char name[] = "kavro2";
-          char* argv[] = {name, nullptr};
-          return ::Main(argc, argv);
+          return RunMain();
         },
         std::chrono::seconds(20));
 

@@ -19,6 +19,13 @@ void ProgramTest::TearDown() {
   ReleaseModuleObjects();
 }
 
+int ProgramTest::RunMain() {
+  int argc = 1;
+  char name[] = "kavro2";
+  char* argv[] = {name, nullptr};
+  return ::Main(argc, argv);
+}
+
 App& ProgramTest::StartProgram() {
   Startup();
   fw::TheApplication()->RaiseOpen();

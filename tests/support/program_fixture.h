@@ -26,6 +26,9 @@ class ProgramTest : public KavroTest {
 
   // Start-up and App's Open, as the program runs them before its event loop.
   App& StartProgram();
+  // The whole run, as the process start hands over to it: start-up, the
+  // event loop until the program quits, and the way out. Its exit status.
+  static int RunMain();
 
   // The prompt open now; fails the test (and throws) when there is none.
   pswdWin1& Prompt();
