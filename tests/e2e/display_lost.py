@@ -20,9 +20,8 @@ import sys
 import tempfile
 from pathlib import Path
 
-from desktop import Atspi, Failure, Program, click, enabled, find, run_session
-from main_road import rows, unlock
-from session_end import ADDED, DATA, earlier_store
+from desktop import Failure, Program, run_session
+from session_end import add_entry, check_entry_saved, earlier_store
 
 
 def start_x_server():
@@ -43,19 +42,11 @@ def start_x_server():
 
 
 def display_lost(program, server):
-    window = unlock(program)
-    add = find(window, Atspi.Role.PUSH_BUTTON, "+")
-    if not add or not enabled(add):
-        raise Failure("no enabled + button after unlocking")
-    click(add)
-    program.wait_for("the new entry in the list",
-                     lambda: rows(window) == ["Bank", "New"])
+    add_entry(program)
     server.kill()
     server.wait()
     program.wait_for_exit("after its X server ended")
-    found = (program.config / "Kavro2.data").read_bytes()
-    if found != DATA + ADDED:
-        raise Failure(f"Kavro2.data holds {found!r}, expected {DATA + ADDED!r}")
+    check_entry_saved(program)
     left = sorted(p.name for p in program.config.iterdir()
                   if p.name not in ("Kavro2.prefs", "Kavro2.data", "Kavro2.lock"))
     if left:
