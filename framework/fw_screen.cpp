@@ -51,8 +51,7 @@ int StartInside(int start, int64_t size, int low, int64_t room) {
   return static_cast<int>(std::clamp<int64_t>(start, low, latest));
 }
 
-}  // namespace
-
+// The area that holds the point, else the one nearest to it.
 const ScreenArea& AreaNearest(const std::vector<ScreenArea>& areas, int x, int y) {
   const ScreenArea* nearest = &areas.front();
   int64_t best = -1;
@@ -66,10 +65,14 @@ const ScreenArea& AreaNearest(const std::vector<ScreenArea>& areas, int x, int y
   return *nearest;
 }
 
+// The rectangle moved the shortest way that puts it wholly inside the area;
+// one wider (taller) than the area starts at its left (top) edge.
 ScreenArea MovedInside(const ScreenArea& rect, const ScreenArea& area) {
   return {StartInside(rect.left, rect.width, area.left, area.width),
           StartInside(rect.top, rect.height, area.top, area.height), rect.width, rect.height};
 }
+
+}  // namespace
 
 ScreenArea CentredOn(const ScreenArea& area, int width, int height) {
   int64_t left = area.left + (int64_t{area.width} - width) / 2;

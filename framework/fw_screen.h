@@ -19,13 +19,6 @@ std::vector<ScreenArea> AvailableScreenAreas();
 // screen's first, never empty) and works for any coordinates and sizes an int
 // holds: stored geometry may be anything.
 
-// The area that holds the point, else the one nearest to it.
-const ScreenArea& AreaNearest(const std::vector<ScreenArea>& areas, int x, int y);
-
-// The rectangle moved the shortest way that puts it wholly inside the area;
-// one wider (taller) than the area starts at its left (top) edge.
-ScreenArea MovedInside(const ScreenArea& rect, const ScreenArea& area);
-
 // A window of that size centred across the area, a third of the way down.
 ScreenArea CentredOn(const ScreenArea& area, int width, int height);
 
