@@ -11,34 +11,17 @@ would have saved it, with no temporary file left beside it.
 
 Usage: display_lost.py PATH/TO/kavro2
 Needs Xvfb and a D-Bus session bus, e.g.:
-  xvfb-run -a dbus-run-session -- display_lost.py build/bin/kavro2
+  x_display.py dbus-run-session -- display_lost.py build/bin/kavro2
 """
 
 import os
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
 from desktop import Failure, Program, run_session
 from session_end import add_entry, check_entry_saved, earlier_store
-
-
-def start_x_server():
-    """An Xvfb on a free display, which it picks and reports itself."""
-    read, write = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-         "-nolisten", "tcp"],
-        pass_fds=(write,), stdin=subprocess.DEVNULL,
-        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as report:
-        number = report.readline().strip()
-    if not number:
-        server.kill()
-        raise Failure("Xvfb did not start")
-    return server, f":{number}"
+from x_display import start_x_server, stop_x_server
 
 
 def display_lost(program, server):
@@ -64,9 +47,7 @@ def main():
             run_session("display lost", Program(exe, Path(tmp), earlier_store),
                         display_lost, server)
     finally:
-        if server.poll() is None:
-            server.kill()
-            server.wait()
+        stop_x_server(server)
     print("display lost: the new entry was saved before the program ended")
     return 0
 

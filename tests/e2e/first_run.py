@@ -12,7 +12,7 @@ message is dismissed, and leaves the file as it was.
 Usage: first_run.py PATH/TO/kavro2
 
 Needs an X server in DISPLAY and a D-Bus session bus (for the accessibility
-bus), e.g.: xvfb-run -a dbus-run-session -- first_run.py build/bin/kavro2
+bus), e.g.: x_display.py dbus-run-session -- first_run.py build/bin/kavro2
 The windows' texts are read over AT-SPI, the keys are sent with xdotool.
 """
 

@@ -13,7 +13,7 @@ kept out by what the killed run left behind.
 Usage: second_start.py PATH/TO/kavro2
 
 Needs an X server in DISPLAY and a D-Bus session bus (for the accessibility
-bus), e.g.: xvfb-run -a dbus-run-session -- second_start.py build/bin/kavro2
+bus), e.g.: x_display.py dbus-run-session -- second_start.py build/bin/kavro2
 """
 
 import os
