@@ -6,6 +6,11 @@ Starts an Xvfb that picks a free display number itself and reports it
 and waits until it has gone. xvfb-run -a instead guesses a free number from
 the lock files in /tmp and does not wait for its server to end, so that a
 run started right after another can find its display gone or taken.
+
+The server never resets: by default an X server resets each time its last
+client leaves, and a client that connects meanwhile (the program, just
+after a helper such as xdotool or the accessibility bus launcher left) is
+refused.
 """
 
 import os
@@ -18,7 +23,7 @@ def start_x_server():
     read, write = os.pipe()
     server = subprocess.Popen(
         ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-         "-nolisten", "tcp"],
+         "-nolisten", "tcp", "-noreset"],
         pass_fds=(write,), stdin=subprocess.DEVNULL,
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write)
